@@ -1,0 +1,73 @@
+#include "console/json.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "numtext/utf8.h"
+
+namespace marbeto::json {
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendEscaped(std::string& out, unsigned char c)
+{
+    switch (c) {
+    case '"': out += "\\\""; return;
+    case '\\': out += "\\\\"; return;
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default:
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+}
+
+// Length of the well-formed character at the start of text, 0 when there is none.
+std::size_t LeadingCharLength(std::string_view text)
+{
+    for (std::size_t length = 1; length <= 4 && length <= text.size(); ++length)
+        if (IsSingleChar(text.substr(0, length))) return length;
+    return 0;
+}
+
+}  // namespace
+
+void AppendString(std::string& out, std::string_view text)
+{
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            AppendEscaped(out, c);
+            ++i;
+            continue;
+        }
+        const std::size_t length = LeadingCharLength(text.substr(i));
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    out += '"';
+}
+
+std::string HexBits(double x)
+{
+    auto bits = std::bit_cast<std::uint64_t>(x);
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, bits >>= 4) out[i] = kHex[bits & 0xF];
+    return out;
+}
+
+}  // namespace marbeto::json

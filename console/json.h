@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace marbeto::json {
+
+// Appends text as a JSON string; bytes that are not well-formed UTF-8 become U+FFFD.
+void AppendString(std::string& out, std::string_view text);
+
+// The 16 lowercase hex digits of x's IEEE 754 bits.
+std::string HexBits(double x);
+
+}  // namespace marbeto::json

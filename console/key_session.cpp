@@ -1,0 +1,127 @@
+#include "console/key_session.h"
+
+#include <istream>
+#include <ostream>
+
+#include "console/json.h"
+#include "engine/keys.h"
+#include "numtext/decimal_separator.h"
+#include "numtext/utf8.h"
+#include "runtime/fault_path.h"
+
+namespace marbeto {
+namespace {
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+const char* DialogTypeName(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning: return "warning";
+    case TMsgDlgType::mtError: return "error";
+    case TMsgDlgType::mtInformation: return "information";
+    }
+    return "error";
+}
+
+void AppendField(std::string& out, const char* name)
+{
+    out += ",\"";
+    out += name;
+    out += "\":";
+}
+
+}  // namespace
+
+KeySession::Line KeySession::Apply(std::string_view line)
+{
+    if (IsBlank(line) || line.front() == '#') return Line::Ignored;
+    window_.ForgetDialog();
+    lastError_.reset();
+    if (ApplyCommand(line)) return Line::Applied;
+
+    const Key* key = FindKeyByCaption(line);
+    if (key == nullptr) return Line::Unknown;
+    DispatchOperation([&] { (window_.*(key->click))(nullptr); },
+                      [&](std::string text) { lastError_ = std::move(text); });
+    return Line::Applied;
+}
+
+bool KeySession::ApplyCommand(std::string_view line)
+{
+    if (line == "type") {
+        window_.SetDisplayText("");
+        return true;
+    }
+    if (line.starts_with("type ")) {
+        window_.SetDisplayText(std::string(line.substr(5)));
+        return true;
+    }
+    if (line.starts_with("sep ") && IsSingleChar(line.substr(4))) {
+        SetDecimalSeparator(line.substr(4));
+        return true;
+    }
+    return false;
+}
+
+std::string KeySession::StateJson(std::string_view line) const
+{
+    std::string out = "{\"key\":";
+    json::AppendString(out, line);
+    AppendField(out, "display");
+    json::AppendString(out, window_.GetDisplayText());
+    AppendField(out, "indicator");
+    json::AppendString(out, window_.MemoryIndicator());
+    AppendField(out, "acumulador");
+    out += '"' + json::HexBits(window_.Acumulador) + '"';
+    AppendField(out, "memoria");
+    out += '"' + json::HexBits(window_.Memoria) + '"';
+    AppendField(out, "marcaCero");
+    out += window_.MarcaCero ? "true" : "false";
+    AppendField(out, "nuevaEntrada");
+    out += window_.NuevaEntrada ? "true" : "false";
+    AppendField(out, "op");
+    out += std::to_string(window_.OperacionPendiente);
+    AppendField(out, "dialog");
+    if (const auto& dialog = window_.LastDialog()) {
+        out += "{\"text\":";
+        json::AppendString(out, dialog->text);
+        out += ",\"type\":\"";
+        out += DialogTypeName(dialog->type);
+        out += "\"}";
+    } else {
+        out += "null";
+    }
+    AppendField(out, "error");
+    if (lastError_)
+        json::AppendString(out, *lastError_);
+    else
+        out += "null";
+    out += '}';
+    return out;
+}
+
+int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
+{
+    KeySession session;
+    std::string line;
+    for (long number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        switch (session.Apply(line)) {
+        case KeySession::Line::Ignored:
+            break;
+        case KeySession::Line::Applied:
+            out << session.StateJson(line) << '\n' << std::flush;
+            break;
+        case KeySession::Line::Unknown: {
+            std::string quoted;
+            json::AppendString(quoted, line);
+            err << "marbeto-keys: line " << number << ": unknown key or command " << quoted << '\n';
+            return 2;
+        }
+        }
+    }
+    return 0;
+}
+
+}  // namespace marbeto

@@ -1,0 +1,23 @@
+#pragma once
+// The decimal separator both conversions use: one character from the user's regional settings.
+
+#include <string>
+#include <string_view>
+
+namespace marbeto {
+
+// The separator in force, one UTF-8 character.
+const std::string& DecimalSeparator();
+
+// Makes separator the one in force; a text that is not exactly one character gives ".".
+void SetDecimalSeparator(std::string_view separator);
+
+// The user's separator as the C library resolves LC_ALL, then LC_NUMERIC, then LANG;
+// "." when the locale is unknown or its separator is not one character.
+std::string SeparatorFromUserSettings();
+
+// Reads the user's settings again and puts their separator in force; the window calls this
+// when the system reports that regional settings changed.
+void ReadRegionalSettings();
+
+}  // namespace marbeto

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace marbeto {
+
+// Writes x in the general format with 15 significant digits and the current decimal
+// separator: fixed from 0.0001 to below 1E15 (after rounding), scientific otherwise.
+std::string NumberToText(double x);
+
+}  // namespace marbeto

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace marbeto {
+
+// Root of everything that can be the sender of a click.
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+}  // namespace marbeto
