@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what Marbeto needs to build, run and test on Debian 12, when it is missing.
+set -euo pipefail
+
+packages=(
+  # build and tests
+  cmake ninja-build g++ libgtest-dev libbenchmark-dev locales
+  # the window
+  qt6-base-dev libgl-dev fonts-dejavu-core
+  # the real-window test
+  xvfb xdotool xclip x11-utils
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The decimal-separator tests read a Spanish locale, whose separator is ",".
+if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+  as_root sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
+fi
