@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "console/json.h"
+#include "console/key_session.h"
+#include "numtext/decimal_separator.h"
+
+namespace marbeto {
+namespace {
+
+struct Output {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Output RunScript(const std::string& script)
+{
+    SetDecimalSeparator(".");
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunKeyScript(in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(KeyScript, WritesOneJsonObjectPerItem)
+{
+    const Output result = RunScript("sep ,\n1\n2\n+\n3\n=\n=\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              R"({"key":"sep ,","display":"0","indicator":"","acumulador":"0000000000000000","memoria":"0000000000000000","marcaCero":true,"nuevaEntrada":false,"op":0,"dialog":null,"error":null}
+{"key":"1","display":"01","indicator":"","acumulador":"0000000000000000","memoria":"0000000000000000","marcaCero":false,"nuevaEntrada":false,"op":0,"dialog":null,"error":null}
+{"key":"2","display":"012","indicator":"","acumulador":"0000000000000000","memoria":"0000000000000000","marcaCero":false,"nuevaEntrada":false,"op":0,"dialog":null,"error":null}
+{"key":"+","display":"012","indicator":"","acumulador":"4028000000000000","memoria":"0000000000000000","marcaCero":false,"nuevaEntrada":true,"op":1,"dialog":null,"error":null}
+{"key":"3","display":"3","indicator":"","acumulador":"4028000000000000","memoria":"0000000000000000","marcaCero":false,"nuevaEntrada":false,"op":1,"dialog":null,"error":null}
+{"key":"=","display":"15","indicator":"","acumulador":"402e000000000000","memoria":"0000000000000000","marcaCero":false,"nuevaEntrada":false,"op":1,"dialog":null,"error":null}
+{"key":"=","display":"30","indicator":"","acumulador":"403e000000000000","memoria":"0000000000000000","marcaCero":false,"nuevaEntrada":false,"op":1,"dialog":null,"error":null}
+)");
+}
+
+TEST(KeyScript, ReportsDialogsAndErrorsOfTheirOwnLineOnly)
+{
+    const Output result = RunScript("8\n/\n0\n=\ntype x\n+\n5\n");
+    std::istringstream lines(result.out);
+    std::string line;
+    std::vector<std::string> all;
+    while (std::getline(lines, line)) all.push_back(line);
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_NE(all[3].find(R"("dialog":{"text":"No se puede dividir por cero.","type":"error"},"error":null})"),
+              std::string::npos);
+    EXPECT_NE(all[5].find(R"("dialog":null,"error":"'x' is not a valid floating point value."})"),
+              std::string::npos);
+    EXPECT_NE(all[6].find(R"("dialog":null,"error":null})"), std::string::npos);
+}
+
+TEST(KeyScript, SkipsBlankAndCommentLinesAndTakesWindowsLineEnds)
+{
+    const Output result = RunScript("# a comment\n\n   \r\n5\r\ntype\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.find("comment"), std::string::npos);
+    EXPECT_NE(result.out.find(R"({"key":"5","display":"05")"), std::string::npos);
+    EXPECT_NE(result.out.find(R"({"key":"type","display":"")"), std::string::npos);
+}
+
+TEST(KeyScript, StopsAtAnUnknownLineAfterTheOutputBeforeIt)
+{
+    for (const char* bad : {"7 ", "raiz", "sep", "sep ..", "types 5", "%"}) {
+        SCOPED_TRACE(bad);
+        const Output result = RunScript(std::string("5\n") + bad + "\n6\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+        EXPECT_NE(result.err.find("line 2"), std::string::npos) << result.err;
+        std::string quoted;
+        json::AppendString(quoted, bad);
+        EXPECT_NE(result.err.find(quoted), std::string::npos) << result.err;
+    }
+}
+
+TEST(KeyScript, ChangesTheSeparatorForTheNextKeys)
+{
+    const Output result = RunScript("sep ,\ntype 2,5\n+\n=\nsep .\ntype 2.5\n=\n");
+    EXPECT_NE(result.out.find(R"({"key":"=","display":"5",)"), std::string::npos);
+    EXPECT_NE(result.out.find(R"({"key":"=","display":"7.5",)"), std::string::npos);
+}
+
+TEST(Json, EscapesControlsAndReplacesBrokenUtf8)
+{
+    const struct {
+        const char* text;
+        const char* json;
+    } cases[] = {
+        {"plain ñ €", R"("plain ñ €")"},
+        {"\"\\", R"("\"\\")"},
+        {"a\tb\x01\x7F", R"("a\tb\u0001\u007f")"},
+        {"\xC3", "\"\xEF\xBF\xBD\""},
+        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        json::AppendString(out, c.text);
+        EXPECT_EQ(out, c.json);
+    }
+    EXPECT_EQ(json::HexBits(-0.0), "8000000000000000");
+    EXPECT_EQ(json::HexBits(1.7976931348623157e308), "7fefffffffffffff");
+}
+
+}  // namespace
+}  // namespace marbeto

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "testing/key_script.h"
+
+namespace marbeto {
+namespace {
+
+using testing::KeyScriptTest;
+
+struct Case {
+    const char* script;
+    const char* display;
+    const char* error = nullptr;
+};
+
+class ArithmeticKeys : public KeyScriptTest {};
+
+TEST_F(ArithmeticKeys, ShowTheResultOfEachChain)
+{
+    const Case cases[] = {
+        {"2|+|3|=", "5"},
+        {"2|+|3|=|=", "10"},
+        {"2|+|3|=|=|=", "20"},
+        {"9|-|4|=", "5"},
+        {"9|-|4|=|=", "0"},
+        {"3|*|4|=", "12"},
+        {"3|*|4|=|=", "144"},
+        {"8|/|2|=", "4"},
+        {"8|/|2|=|=", "1"},
+        {"1|/|3|=", "0,333333333333333"},
+        {"2|/|3|=", "0,666666666666667"},
+        // An operator replaces the pending one; it never computes.
+        {"2|+|3|+|4|=", "7"},
+        {"2|+|3|*|4|=", "12"},
+        {"5|+|=", "10"},
+        {"5|-|=", "0"},
+        {"5|*|=", "25"},
+        {"8|/|=", "1"},
+        {"=", "0"},
+        {"5|=", "0"},
+        {"2|+|3|=|4", "54"},
+        {"2|+|3|=|4|=", "59"},
+        {"2|+|3|=|+|1|=", "6"},
+        {"5|+|Retroceso|=", "5"},
+        {"5|+|Retroceso|=|0", "5"},
+        {"5|+|Retroceso|=|2", "52"},
+        {"4|1/x", "0,25"},
+        {"4|1/x|1/x", "4"},
+        {"2|+|4|1/x|=", "2"},
+        {"2|+|3|=|1/x|=", "5"},
+        {"2|raíz", "1,4142135623731"},
+        {"9|raíz", "3"},
+        {"9|+|raíz|=", "12"},
+        {"9|+|raíz|4|=", "13"},
+        {"type -0|raíz", "0"},
+        {"1/x", "0", "Floating point division by zero."},
+        {"type -0|1/x", "-0", "Floating point division by zero."},
+        {"type 1E-309|1/x", "1E-309", "Floating point overflow."},
+        {"type 1E-308|1/x", "1E308"},
+        {"+|0|=", "", "'' is not a valid floating point value."},
+        {"type 1E200|*|=", "1E200", "Floating point overflow."},
+        {"type 1E200|*|=|=", "1E200", "Floating point overflow."},
+        // A clean unit after a fault: the next chain is exact.
+        {"1/x|C|2|+|3|=", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        KeySession session;
+        testing::RunScript(session, c.script);
+        EXPECT_EQ(session.Window().GetDisplayText(), c.display);
+        EXPECT_EQ(session.LastError().value_or("(none)"), c.error ? c.error : "(none)");
+    }
+}
+
+TEST_F(ArithmeticKeys, EqualsKeepsTheOperationPendingAndMarksAZeroResult)
+{
+    Run("9|-|4|=");
+    EXPECT_EQ(session_.Window().OperacionPendiente, 2);
+    EXPECT_FALSE(session_.Window().MarcaCero);
+    Run("=");
+    EXPECT_TRUE(session_.Window().MarcaCero);
+    EXPECT_FALSE(session_.Window().NuevaEntrada);
+    Run("0");
+    EXPECT_EQ(Display(), "0");
+}
+
+TEST_F(ArithmeticKeys, DivisionByZeroAsksForADialogAndShowsTheFirstOperand)
+{
+    Run("8|/|0|=");
+    ASSERT_TRUE(session_.Window().LastDialog());
+    EXPECT_EQ(session_.Window().LastDialog()->text, "No se puede dividir por cero.");
+    EXPECT_EQ(session_.Window().LastDialog()->type, TMsgDlgType::mtError);
+    EXPECT_FALSE(Error());
+    EXPECT_EQ(Display(), "8");
+    EXPECT_EQ(session_.Window().OperacionPendiente, 4);
+    Run("=");
+    EXPECT_EQ(Display(), "1");
+}
+
+TEST_F(ArithmeticKeys, NegativeRootAsksForADialogAndKeepsTheText)
+{
+    Run("9|+/-|raíz");
+    ASSERT_TRUE(session_.Window().LastDialog());
+    EXPECT_EQ(session_.Window().LastDialog()->text, "No se puede hacer la raíz de un número negativo.");
+    EXPECT_EQ(session_.Window().LastDialog()->type, TMsgDlgType::mtError);
+    EXPECT_EQ(Display(), "-9");
+}
+
+TEST_F(ArithmeticKeys, ReciprocalEndsThePendingOperation)
+{
+    Run("2|+|4|1/x");
+    EXPECT_EQ(session_.Window().OperacionPendiente, 0);
+    EXPECT_FALSE(session_.Window().NuevaEntrada);
+    EXPECT_EQ(session_.Window().Acumulador, 2.0);
+}
+
+TEST_F(ArithmeticKeys, ResultBeyondTheDoubleRangeStoresNothing)
+{
+    Run("type 1E200|*|=");
+    EXPECT_EQ(session_.Window().Acumulador, 1e200);
+    EXPECT_TRUE(session_.Window().NuevaEntrada);
+}
+
+TEST_F(ArithmeticKeys, LargestDoubleIsShownThenItsTextOverflows)
+{
+    Run("type 1,7976931348623157E308|+|1|=");
+    EXPECT_EQ(Display(), "1,79769313486232E308");
+    EXPECT_EQ(Error(), "Floating point overflow.");
+    EXPECT_EQ(session_.Window().Acumulador, 1.7976931348623157e308);
+    EXPECT_FALSE(session_.Window().NuevaEntrada);
+    EXPECT_FALSE(session_.Window().MarcaCero);
+    Run("+/-");
+    EXPECT_EQ(Error(), "Floating point overflow.");
+    EXPECT_EQ(Display(), "1,79769313486232E308");
+}
+
+}  // namespace
+}  // namespace marbeto

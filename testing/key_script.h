@@ -1,0 +1,42 @@
+#pragma once
+// Drives a KeySession from a compact script: protocol lines joined by "|", e.g. "5|+|3|=".
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "console/key_session.h"
+#include "numtext/decimal_separator.h"
+
+namespace marbeto::testing {
+
+inline void RunScript(KeySession& session, std::string_view script)
+{
+    std::size_t start = 0;
+    while (start <= script.size()) {
+        const std::size_t bar = std::min(script.find('|', start), script.size());
+        const std::string_view line = script.substr(start, bar - start);
+        ASSERT_NE(session.Apply(line), KeySession::Line::Unknown) << "unknown line: " << line;
+        start = bar + 1;
+    }
+}
+
+// Every test starts from a fresh window with "," as the decimal separator.
+class KeyScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator(","); }
+    void TearDown() override { SetDecimalSeparator("."); }
+
+    const RecordingWindow& Run(std::string_view script)
+    {
+        RunScript(session_, script);
+        return session_.Window();
+    }
+    std::string Display() const { return session_.Window().GetDisplayText(); }
+    const std::optional<std::string>& Error() const { return session_.LastError(); }
+
+    KeySession session_;
+};
+
+}  // namespace marbeto::testing
