@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,27 @@ inline void RunScript(KeySession& session, std::string_view script)
         const std::string_view line = script.substr(start, bar - start);
         ASSERT_NE(session.Apply(line), KeySession::Line::Unknown) << "unknown line: " << line;
         start = bar + 1;
+    }
+}
+
+// The error box of the last line, or "(none)".
+inline std::string ErrorOf(const KeySession& session) { return session.LastError().value_or("(none)"); }
+
+struct DisplayCase {
+    const char* script;
+    const char* display;
+    const char* error = nullptr;  // the error box of the last line, if it fails
+};
+
+// Runs each script on a fresh window and checks the display text and the last error box.
+inline void ExpectDisplays(std::initializer_list<DisplayCase> cases)
+{
+    for (const DisplayCase& c : cases) {
+        SCOPED_TRACE(c.script);
+        KeySession session;
+        RunScript(session, c.script);
+        EXPECT_EQ(session.Window().GetDisplayText(), c.display);
+        EXPECT_EQ(ErrorOf(session), c.error ? c.error : "(none)");
     }
 }
 

@@ -7,17 +7,11 @@ namespace {
 
 using testing::KeyScriptTest;
 
-struct Case {
-    const char* script;
-    const char* display;
-    const char* error = nullptr;
-};
-
 class ArithmeticKeys : public KeyScriptTest {};
 
 TEST_F(ArithmeticKeys, ShowTheResultOfEachChain)
 {
-    const Case cases[] = {
+    testing::ExpectDisplays({
         {"2|+|3|=", "5"},
         {"2|+|3|=|=", "10"},
         {"2|+|3|=|=|=", "20"},
@@ -62,14 +56,7 @@ TEST_F(ArithmeticKeys, ShowTheResultOfEachChain)
         {"type 1E200|*|=|=", "1E200", "Floating point overflow."},
         // A clean unit after a fault: the next chain is exact.
         {"1/x|C|2|+|3|=", "5"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        KeySession session;
-        testing::RunScript(session, c.script);
-        EXPECT_EQ(session.Window().GetDisplayText(), c.display);
-        EXPECT_EQ(session.LastError().value_or("(none)"), c.error ? c.error : "(none)");
-    }
+    });
 }
 
 TEST_F(ArithmeticKeys, EqualsKeepsTheOperationPendingAndMarksAZeroResult)

@@ -12,29 +12,11 @@ namespace {
 
 using testing::KeyScriptTest;
 
-struct Case {
-    const char* script;
-    const char* display;
-    const char* error = nullptr;
-};
-
-class ConversionKeys : public KeyScriptTest {
-protected:
-    void Check(std::initializer_list<Case> cases)
-    {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.script);
-            KeySession session;
-            testing::RunScript(session, c.script);
-            EXPECT_EQ(session.Window().GetDisplayText(), c.display);
-            EXPECT_EQ(session.LastError().value_or("(none)"), c.error ? c.error : "(none)");
-        }
-    }
-};
+class ConversionKeys : public KeyScriptTest {};
 
 TEST_F(ConversionKeys, OneKeyToTheLastDigit)
 {
-    Check({
+    testing::ExpectDisplays({
         {"type 1|1/24", "0,0416666666666667"},
         {"type 1|1/32", "0,03125"},
         {"type 1|1/48", "0,0208333333333333"},
@@ -67,7 +49,7 @@ TEST_F(ConversionKeys, OneKeyToTheLastDigit)
 
 TEST_F(ConversionKeys, ChainsWorkOnTheFifteenDigitText)
 {
-    Check({
+    testing::ExpectDisplays({
         {"type 1|1/24|*24", "1"},
         {"type 1|1/72|*72", "1"},
         {"type 1|1/32|*32", "1"},
@@ -85,7 +67,7 @@ TEST_F(ConversionKeys, ChainsWorkOnTheFifteenDigitText)
 
 TEST_F(ConversionKeys, LimitsOfTheDoubleRange)
 {
-    Check({
+    testing::ExpectDisplays({
         {"type 1E307|*24", "1E307", "Floating point overflow."},
         {"type 1E307|*32", "1E307", "Floating point overflow."},
         {"type 1E307|*48", "1E307", "Floating point overflow."},

@@ -67,7 +67,7 @@ TEST_F(EntryKeys, BuildNumbersAsTheDisplayShowsThem)
         testing::RunScript(session, c.script);
         EXPECT_EQ(session.Window().GetDisplayText(), c.display);
         EXPECT_EQ(session.Window().MarcaCero, c.marcaCero);
-        EXPECT_EQ(session.LastError().value_or("(none)"), c.error ? c.error : "(none)");
+        EXPECT_EQ(testing::ErrorOf(session), c.error ? c.error : "(none)");
     }
 }
 

@@ -32,7 +32,7 @@ protected:
         testing::RunScript(session, setup);
         const std::string before = State(session);
         testing::RunScript(session, key);
-        EXPECT_EQ(session.LastError().value_or("(none)"), error);
+        EXPECT_EQ(testing::ErrorOf(session), error);
         EXPECT_EQ(State(session), before);
     }
 };

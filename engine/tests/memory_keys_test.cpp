@@ -50,7 +50,7 @@ TEST_F(MemoryKeys, StoreRecallAddAndClear)
         EXPECT_EQ(session.Window().GetDisplayText(), c.display);
         EXPECT_EQ(session.Window().Memoria, c.memoria);
         EXPECT_EQ(session.Window().MemoryIndicator(), c.indicator);
-        EXPECT_EQ(session.LastError().value_or("(none)"), c.error ? c.error : "(none)");
+        EXPECT_EQ(testing::ErrorOf(session), c.error ? c.error : "(none)");
     }
 }
 
