@@ -59,6 +59,16 @@ TEST_F(ArithmeticKeys, ShowTheResultOfEachChain)
     });
 }
 
+// A product or quotient with a 64-bit significand, then rounded to double: these differ in
+// the last bit from the correctly rounded double result.
+TEST_F(ArithmeticKeys, EqualsRoundsTheExtendedResultToDouble)
+{
+    Run("type 1,019|*|type 1,141|=");
+    EXPECT_EQ(session_.Window().Acumulador, 1.1626789999999998);
+    Run("type 17,5|/|type 16,7|=");
+    EXPECT_EQ(session_.Window().Acumulador, 1.0479041916167664);
+}
+
 TEST_F(ArithmeticKeys, EqualsKeepsTheOperationPendingAndMarksAZeroResult)
 {
     Run("9|-|4|=");

@@ -42,6 +42,11 @@ TEST_F(ConversionKeys, OneKeyToTheLastDigit)
         {"type -7|1/24", "-0,291666666666667"},
         {"type 1,5E-3|1/24", "6,25E-5"},
         {"type 1,5E-3|*24", "0,036"},
+        // The product keeps 64 bits before it becomes a double: a double product shows ...555.
+        {"type 49|1/72", "0,680555555555556"},
+        {"type 89|1/144", "0,618055555555556"},
+        {"type 24|m ---> Pies", "78,740157480315"},
+        {"type 121|mm --> Pulgadas", "4,76377952755906"},
         {"type -0|*144", "0"},
         {"1/144", "0"},
     });
