@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ libgtest-dev libbenchmark-dev locales
   # the window
   qt6-base-dev libgl-dev fonts-dejavu-core
+  # the window icon (SVG icon engine)
+  libqt6svg6
   # the real-window test
   xvfb xdotool xclip x11-utils
 )

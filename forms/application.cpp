@@ -1,0 +1,141 @@
+#include "forms/application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QWidget>
+#include <cstdlib>
+
+#include "forms/form.h"
+#include "forms/message_dialog.h"
+#include "numtext/decimal_separator.h"
+#include "runtime/fpu.h"
+
+namespace marbeto {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The toolkit keeps references to argc and argv for the life of the application.
+int fixedArgc = 1;
+char programName[] = "marbeto";
+char* fixedArgv[] = {programName, nullptr};
+
+// Reads the regional number settings again whenever the system reports that they changed.
+class RegionalSettingsWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LocaleChange)
+            ReadRegionalSettings();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+TWindowState WindowStateForShowMode(int showMode)
+{
+    switch (showMode) {
+    case 3:
+        return TWindowState::wsMaximized;
+    case 7:
+        return TWindowState::wsMinimized;
+    default:
+        return TWindowState::wsNormal;
+    }
+}
+
+int StartupShowMode()
+{
+    const char* text = std::getenv("MARBETO_SHOW_MODE");
+    if (!text || !*text)
+        return 10;
+    char* end = nullptr;
+    const long mode = std::strtol(text, &end, 10);
+    if (*end != '\0' || mode < 0 || mode > 1000)
+        return 10;
+    return static_cast<int>(mode);
+}
+
+TApplication::TApplication()
+{
+    ResetFloatingPointUnit();
+    ReadRegionalSettings();
+    qt_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    // Only the main form's closing ends the program, and it does so through Terminate.
+    QApplication::setQuitOnLastWindowClosed(false);
+    settingsWatcher_ = std::make_unique<RegionalSettingsWatcher>();
+    qt_->installEventFilter(settingsWatcher_.get());
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    extraForms_.clear();
+    mainForm_.reset();
+    if (Application == this)
+        Application = nullptr;
+    qt_->removeEventFilter(settingsWatcher_.get());
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    title_ = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+void TApplication::SetIcon(const QString& resource) { QApplication::setWindowIcon(QIcon(resource)); }
+
+void TApplication::Run() { Run(StartupShowMode()); }
+
+void TApplication::Run(int showMode)
+{
+    if (!mainForm_)
+        return;
+    ShowMainForm(*mainForm_, WindowStateForShowMode(showMode));
+    running_ = true;
+    if (terminateRequests_ == 0)
+        QApplication::exec();
+    running_ = false;
+}
+
+void TApplication::ShowMainForm(TForm& form, TWindowState state)
+{
+    switch (state) {
+    case TWindowState::wsMaximized:
+        form.showMaximized();
+        break;
+    case TWindowState::wsMinimized:
+        form.showMinimized();
+        break;
+    case TWindowState::wsNormal:
+        form.show();
+        break;
+    }
+}
+
+void TApplication::Terminate()
+{
+    ++terminateRequests_;
+    if (running_)
+        QMetaObject::invokeMethod(qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TApplication::ShowErrorBox(const Exception& failure) { ShowErrorBoxText(ErrorBoxText(failure.Message)); }
+
+void TApplication::ShowErrorBoxText(const std::string& text)
+{
+    ShowMessageBox(title_, QStyle::SP_MessageBoxCritical, QString::fromStdString(text));
+}
+
+void TApplication::ReportFailure(const std::string& errorBoxText)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (Application)
+        Application->ShowErrorBoxText(errorBoxText);
+}
+
+}  // namespace marbeto
