@@ -10,7 +10,7 @@ packages=(
   # the window icon (SVG icon engine)
   libqt6svg6
   # the real-window test
-  xvfb xdotool xclip x11-utils
+  xvfb xdotool xclip x11-utils openbox
 )
 
 missing=()
