@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 
@@ -86,7 +87,12 @@ void TApplication::SetTitle(const QString& title)
     QCoreApplication::setApplicationName(title);
 }
 
-void TApplication::SetIcon(const QString& resource) { QApplication::setWindowIcon(QIcon(resource)); }
+void TApplication::SetIcon(const QString& resource)
+{
+    iconResource_ = resource;
+    if (running_)
+        QApplication::setWindowIcon(QIcon(resource));
+}
 
 void TApplication::Run() { Run(StartupShowMode()); }
 
@@ -96,6 +102,8 @@ void TApplication::Run(int showMode)
         return;
     ShowMainForm(*mainForm_, WindowStateForShowMode(showMode));
     running_ = true;
+    if (!iconResource_.isEmpty())
+        QTimer::singleShot(0, qt_.get(), [this] { QApplication::setWindowIcon(QIcon(iconResource_)); });
     if (terminateRequests_ == 0)
         QApplication::exec();
     running_ = false;

@@ -36,7 +36,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // The icon of every window and of the task-bar entry.
+    // The icon of every window and of the task-bar entry. It is drawn once the main form is
+    // on screen, so that drawing it does not hold up the window.
     void SetIcon(const QString& resource);
 
     const QString& Title() const { return title_; }
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> settingsWatcher_;
     QString title_;
+    QString iconResource_;
     std::unique_ptr<TForm> mainForm_;
     std::vector<std::unique_ptr<TForm>> extraForms_;
     bool running_ = false;

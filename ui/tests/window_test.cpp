@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(StateOf(form), (State{"0", "", 0, 0, true, false, 0}));
         QVERIFY(!form.ScrollArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!form.ScrollArea()->verticalScrollBar()->isVisible());
-        const QIcon icon(QStringLiteral(":/marbeto/marbeto.svg"));
-        QVERIFY2(!icon.pixmap(32, 32).isNull(), "the icon resource or the SVG icon engine is missing");
+        QVERIFY2(!QIcon(QStringLiteral(":/marbeto/marbeto.svg")).pixmap(32, 32).isNull(),
+                 "the icon resource or the SVG icon engine is missing");
     }
 
     void layout_data()
@@ -771,6 +771,9 @@ private slots:
         guard.stop();
         QCOMPARE(seenState, Qt::WindowMaximized);
         QCOMPARE(Application->TerminateRequests(), before + 1);
+        // The icon came with the running window, for the window and the task-bar entry.
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!Form1->windowIcon().pixmap(32, 32).isNull());
     }
 
     void closingTheMainFormTerminates()
@@ -811,6 +814,7 @@ int main(int argc, char** argv)
     Q_UNUSED(argc);
     TApplication application;
     application.SetTitle(QStringLiteral("Marbeto"));
+    application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
     WindowTest test;
     char* testArgs[] = {argv[0], nullptr};
     return QTest::qExec(&test, 1, testArgs);
