@@ -1,6 +1,7 @@
 #include "forms/edit.h"
 
 #include <QFocusEvent>
+#include <QPalette>
 
 namespace marbeto {
 
@@ -9,6 +10,18 @@ TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
     setObjectName(name);
     // No limit beyond the one every edit box has.
     setMaxLength(32767);
+    SetColor(palette().color(QPalette::Active, QPalette::Base));
+}
+
+void TEdit::SetColor(const QColor& background)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    // While another window is active (a dialog, another program) the selection is not drawn;
+    // it shows again, unchanged, when the focus comes back.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, background);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));
+    setPalette(colours);
 }
 
 std::string TEdit::Text() const { return text().toStdString(); }

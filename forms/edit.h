@@ -15,6 +15,9 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
 
+    // The box's background; a selection stays hidden while the window is not active.
+    void SetColor(const QColor& background);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };

@@ -147,9 +147,7 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
     Label1->AutoSize();
 
     // The memory indicator looks grey like the window.
-    QPalette grey = CampoMemoria->palette();
-    grey.setColor(QPalette::Base, grey.color(QPalette::Window));
-    CampoMemoria->setPalette(grey);
+    CampoMemoria->SetColor(palette().color(QPalette::Window));
 
     // The bevels and the label are drawn on the window's surface, under every key.
     Label1->lower();

@@ -677,7 +677,19 @@ private slots:
         TForm1& form = ShownForm();
         form.Pantalla->setText(QStringLiteral("12345"));
         form.Pantalla->setSelection(1, 2);
-        QVERIFY(WithBox([&] { form.Ayuda2->Action()->trigger(); }, PressOk));
+        bool selectionHidden = false;
+        QVERIFY(WithBox([&] { form.Ayuda2->Action()->trigger(); },
+                        [&](QDialog* box) {
+                            // While the dialog is up the selection is kept but not drawn.
+                            QTRY_VERIFY(!form.isActiveWindow());
+                            const QImage selected = form.Pantalla->grab().toImage();
+                            form.Pantalla->deselect();
+                            const QImage plain = form.Pantalla->grab().toImage();
+                            form.Pantalla->setSelection(1, 2);
+                            selectionHidden = selected == plain;
+                            PressOk(box);
+                        }));
+        QVERIFY(selectionHidden);
         QTRY_VERIFY(form.isActiveWindow());
         QTRY_COMPARE(QApplication::focusWidget(), form.Pantalla);
         QCOMPARE(form.Pantalla->selectedText(), QStringLiteral("23"));
