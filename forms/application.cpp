@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "forms/form.h"
 #include "forms/message_dialog.h"
@@ -33,6 +37,16 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// The end of the session (or a plain kill) asks the program to end as closing its window does.
+// The handler only writes a byte; the event loop reads it and terminates in order.
+int endRequestPipe[2] = {-1, -1};
+
+void OnEndRequest(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(endRequestPipe[1], &byte, 1);
+}
 
 }  // namespace
 
@@ -70,6 +84,26 @@ TApplication::TApplication()
     settingsWatcher_ = std::make_unique<RegionalSettingsWatcher>();
     qt_->installEventFilter(settingsWatcher_.get());
     Application = this;
+    WatchEndRequests();
+}
+
+void TApplication::WatchEndRequests()
+{
+    if (endRequestPipe[0] < 0 && ::pipe2(endRequestPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(endRequestPipe[0], QSocketNotifier::Read, qt_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, qt_.get(), [this] {
+        char bytes[16];
+        while (::read(endRequestPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        Terminate();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnEndRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 TApplication::~TApplication()

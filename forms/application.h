@@ -77,6 +77,7 @@ public:
 
 private:
     static void ShowMainForm(TForm& form, TWindowState state);
+    void WatchEndRequests();
 
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> settingsWatcher_;

@@ -91,5 +91,16 @@ wait_for 15 has_ended || fail "Alt+F4 did not end the program"
 wait "$app_pid"
 status=$?
 app_pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
-echo "PASS: 1 2 + 3 = shows 15; Alt+F4 ends with exit code 0"
+[ "$status" -eq 0 ] || fail "exit code $status after Alt+F4"
+
+# The end of the session: SIGTERM ends the program in order, with exit code 0 too.
+"$program" >"$work/marbeto-term.log" 2>&1 &
+app_pid=$!
+wait_for 20 has_window || fail "no window named Marbeto appeared on the second start"
+kill -TERM "$app_pid"
+wait_for 15 has_ended || fail "SIGTERM did not end the program"
+wait "$app_pid"
+status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
+echo "PASS: 1 2 + 3 = shows 15; Alt+F4 and SIGTERM end it with exit code 0"
