@@ -76,9 +76,10 @@ int StartupShowMode()
 
 TApplication::TApplication()
 {
-    ResetFloatingPointUnit();
     ReadRegionalSettings();
     qt_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    // After the toolkit has loaded its libraries, so that nothing it did stays in force.
+    ResetFloatingPointUnit();
     // Only the main form's closing ends the program, and it does so through Terminate.
     QApplication::setQuitOnLastWindowClosed(false);
     settingsWatcher_ = std::make_unique<RegionalSettingsWatcher>();
