@@ -7,8 +7,10 @@ packages=(
   cmake ninja-build g++ libgtest-dev libbenchmark-dev locales
   # the window
   qt6-base-dev libgl-dev fonts-dejavu-core
+  # the window icon (SVG icon engine)
+  libqt6svg6
   # the real-window test
-  xvfb xdotool xclip x11-utils
+  xvfb xdotool xclip x11-utils openbox
 )
 
 missing=()

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Start-up of the window against its floor, a bare Qt 6 Widgets window with the same controls
+# (bench/bare_window.cpp). On a virtual X display without a window manager, each program is
+# started several times, alternating; for each run this measures the time from the start of
+# the process to its first window being mapped, and the program's memory (PSS, from
+# /proc/PID/smaps_rollup) once it has shown the window and gone idle.
+# Usage: bench/startup.sh [runs]   (builds in build-bench/ unless BUILD_DIR is given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+build=${BUILD_DIR:-build-bench}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARBETO_BUILD_TESTS=OFF \
+  -DMARBETO_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j2 --target marbeto marbeto_bare_window >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=""
+watch_pid=""
+cleanup() {
+  [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+export LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM MARBETO_SHOW_MODE
+
+# Every map of a top-level window, stamped as it arrives.
+(xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
+  case $line in MapNotify*) echo "$EPOCHREALTIME" ;; esac
+done) >"$work/maps" &
+watch_pid=$!
+sleep 0.5
+
+# One run: prints "milliseconds-to-map PSS-kB".
+measure() {
+  local program=$1 before start mapped pid pss
+  before=$(wc -l <"$work/maps")
+  start=$EPOCHREALTIME
+  "$program" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 2000); do
+    (($(wc -l <"$work/maps") > before)) && break
+    sleep 0.002
+  done
+  mapped=$(sed -n "$((before + 1))p" "$work/maps")
+  sleep 0.7  # let it paint and go idle before reading its memory
+  pss=$(awk '/^Pss:/{print $2}' "/proc/$pid/smaps_rollup")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  awk -v s="$start" -v m="$mapped" -v p="$pss" 'BEGIN{printf "%.1f %d\n", (m - s) * 1000, p}'
+}
+
+# Warm the file cache once for each.
+measure "$build/ui/marbeto" >/dev/null
+measure "$build/bench/marbeto_bare_window" >/dev/null
+
+: >"$work/marbeto"
+: >"$work/bare"
+for _ in $(seq "$runs"); do
+  measure "$build/ui/marbeto" >>"$work/marbeto"
+  measure "$build/bench/marbeto_bare_window" >>"$work/bare"
+done
+
+summary() {  # file column -> median min max
+  sort -n -k"$2" "$1" | awk -v c="$2" '{v[NR]=$c} END{printf "median %8.1f  min %8.1f  max %8.1f", v[int((NR+1)/2)], v[1], v[NR]}'
+}
+median() { sort -n -k"$2" "$1" | awk -v c="$2" '{v[NR]=$c} END{print v[int((NR+1)/2)]}'; }
+
+echo "runs: $runs each, alternating, display $DISPLAY, no window manager"
+echo "time to window mapped (ms):"
+echo "  marbeto      $(summary "$work/marbeto" 1)"
+echo "  bare window  $(summary "$work/bare" 1)"
+echo "memory once idle (PSS, kB):"
+echo "  marbeto      $(summary "$work/marbeto" 2)"
+echo "  bare window  $(summary "$work/bare" 2)"
+awk -v a="$(median "$work/marbeto" 1)" -v b="$(median "$work/bare" 1)" \
+    -v c="$(median "$work/marbeto" 2)" -v d="$(median "$work/bare" 2)" \
+    'BEGIN{printf "ratio marbeto/bare: time %.2fx, PSS %.2fx (medians)\n", a / b, c / d}'

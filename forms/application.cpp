@@ -1,0 +1,184 @@
+#include "forms/application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "forms/form.h"
+#include "forms/message_dialog.h"
+#include "numtext/decimal_separator.h"
+#include "runtime/fpu.h"
+
+namespace marbeto {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The toolkit keeps references to argc and argv for the life of the application.
+int fixedArgc = 1;
+char programName[] = "marbeto";
+char* fixedArgv[] = {programName, nullptr};
+
+// Reads the regional number settings again whenever the system reports that they changed.
+class RegionalSettingsWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LocaleChange)
+            ReadRegionalSettings();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The end of the session (or a plain kill) asks the program to end as closing its window does.
+// The handler only writes a byte; the event loop reads it and terminates in order.
+int endRequestPipe[2] = {-1, -1};
+
+void OnEndRequest(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(endRequestPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+TWindowState WindowStateForShowMode(int showMode)
+{
+    switch (showMode) {
+    case 3:
+        return TWindowState::wsMaximized;
+    case 7:
+        return TWindowState::wsMinimized;
+    default:
+        return TWindowState::wsNormal;
+    }
+}
+
+int StartupShowMode()
+{
+    const char* text = std::getenv("MARBETO_SHOW_MODE");
+    if (!text || !*text)
+        return 10;
+    char* end = nullptr;
+    const long mode = std::strtol(text, &end, 10);
+    if (*end != '\0' || mode < 0 || mode > 1000)
+        return 10;
+    return static_cast<int>(mode);
+}
+
+TApplication::TApplication()
+{
+    ReadRegionalSettings();
+    qt_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    // After the toolkit has loaded its libraries, so that nothing it did stays in force.
+    ResetFloatingPointUnit();
+    // Only the main form's closing ends the program, and it does so through Terminate.
+    QApplication::setQuitOnLastWindowClosed(false);
+    settingsWatcher_ = std::make_unique<RegionalSettingsWatcher>();
+    qt_->installEventFilter(settingsWatcher_.get());
+    Application = this;
+    WatchEndRequests();
+}
+
+void TApplication::WatchEndRequests()
+{
+    if (endRequestPipe[0] < 0 && ::pipe2(endRequestPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(endRequestPipe[0], QSocketNotifier::Read, qt_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, qt_.get(), [this] {
+        char bytes[16];
+        while (::read(endRequestPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        Terminate();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnEndRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+TApplication::~TApplication()
+{
+    extraForms_.clear();
+    mainForm_.reset();
+    if (Application == this)
+        Application = nullptr;
+    qt_->removeEventFilter(settingsWatcher_.get());
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    title_ = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+void TApplication::SetIcon(const QString& resource)
+{
+    iconResource_ = resource;
+    if (running_)
+        QApplication::setWindowIcon(QIcon(resource));
+}
+
+void TApplication::Run() { Run(StartupShowMode()); }
+
+void TApplication::Run(int showMode)
+{
+    if (!mainForm_)
+        return;
+    ShowMainForm(*mainForm_, WindowStateForShowMode(showMode));
+    running_ = true;
+    if (!iconResource_.isEmpty())
+        QTimer::singleShot(0, qt_.get(), [this] { QApplication::setWindowIcon(QIcon(iconResource_)); });
+    if (terminateRequests_ == 0)
+        QApplication::exec();
+    running_ = false;
+}
+
+void TApplication::ShowMainForm(TForm& form, TWindowState state)
+{
+    switch (state) {
+    case TWindowState::wsMaximized:
+        form.showMaximized();
+        break;
+    case TWindowState::wsMinimized:
+        form.showMinimized();
+        break;
+    case TWindowState::wsNormal:
+        form.show();
+        break;
+    }
+}
+
+void TApplication::Terminate()
+{
+    ++terminateRequests_;
+    if (running_)
+        QMetaObject::invokeMethod(qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TApplication::ShowErrorBox(const Exception& failure) { ShowErrorBoxText(ErrorBoxText(failure.Message)); }
+
+void TApplication::ShowErrorBoxText(const std::string& text)
+{
+    ShowMessageBox(title_, QStyle::SP_MessageBoxCritical, QString::fromStdString(text));
+}
+
+void TApplication::ReportFailure(const std::string& errorBoxText)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (Application)
+        Application->ShowErrorBoxText(errorBoxText);
+}
+
+}  // namespace marbeto

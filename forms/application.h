@@ -1,0 +1,115 @@
+#pragma once
+// The application object: one per process. It owns the main form, runs the event loop,
+// and reports failures in its error box, whose caption is the application title.
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/exceptions.h"
+
+class QApplication;
+class QObject;
+
+namespace marbeto {
+
+class TForm;
+
+// The first state of the main form, from the show mode the program was started with.
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+// Show mode 3 maximises, 7 minimises, every other mode (and none) gives a normal window.
+TWindowState WindowStateForShowMode(int showMode);
+
+// The show mode the program was started with: the environment variable MARBETO_SHOW_MODE
+// (a launcher sets it as a shortcut's "run" choice), or 10, the default, when it is absent or
+// not a number.
+int StartupShowMode();
+
+class TApplication {
+public:
+    // Makes the process's one application object. The command line is never given to the
+    // toolkit: whatever the program was started with, it behaves as without arguments.
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The icon of every window and of the task-bar entry. It is drawn once the main form is
+    // on screen, so that drawing it does not hold up the window.
+    void SetIcon(const QString& resource);
+
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    // Builds the main form; on a failure the reference stays null and the failure passes on.
+    template <class Form>
+    void CreateMainForm(Form*& reference)
+    {
+        reference = nullptr;
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        if (!mainForm_)
+            mainForm_ = std::move(form);
+        else
+            extraForms_.push_back(std::move(form));
+    }
+
+    TForm* MainForm() const { return mainForm_.get(); }
+
+    // Shows the main form in the state of the start-up show mode and runs the event loop
+    // until Terminate is taken from the queue.
+    void Run();
+    void Run(int showMode);
+
+    // Posts the quit request and returns at once; the event loop ends when it takes it.
+    void Terminate();
+    bool Terminated() const { return terminateRequests_ > 0; }
+    int TerminateRequests() const { return terminateRequests_; }
+
+    // The error box: caption the title, the stop icon, one OK button.
+    void ShowErrorBox(const Exception& failure);
+    void ShowErrorBoxText(const std::string& text);
+
+    // Where a click is dispatched and a failure left its operation: reported in the error box.
+    static void ReportFailure(const std::string& errorBoxText);
+
+private:
+    static void ShowMainForm(TForm& form, TWindowState state);
+    void WatchEndRequests();
+
+    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QObject> settingsWatcher_;
+    QString title_;
+    QString iconResource_;
+    std::unique_ptr<TForm> mainForm_;
+    std::vector<std::unique_ptr<TForm>> extraForms_;
+    bool running_ = false;
+    int terminateRequests_ = 0;
+};
+
+// The entry point's work: the title, the main form, the event loop. A failure while the form is
+// built is shown in the error box and the loop never runs. The result is always 0.
+template <class Form>
+int RunApplication(TApplication& application, const QString& title, Form*& reference)
+{
+    try {
+        application.SetTitle(title);
+        application.CreateMainForm(reference);
+        application.Run();
+    } catch (const Exception& failure) {
+        reference = nullptr;
+        application.ShowErrorBox(failure);
+    } catch (const std::exception& failure) {
+        // Not of the family, but the program still ends in order.
+        reference = nullptr;
+        application.ShowErrorBoxText(ErrorBoxText(failure.what()));
+    }
+    return 0;
+}
+
+// The process's application object, while it exists.
+extern TApplication* Application;
+
+}  // namespace marbeto

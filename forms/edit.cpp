@@ -1,0 +1,42 @@
+#include "forms/edit.h"
+
+#include <QFocusEvent>
+#include <QPalette>
+
+namespace marbeto {
+
+TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
+{
+    setObjectName(name);
+    // No limit beyond the one every edit box has.
+    setMaxLength(32767);
+    SetColor(palette().color(QPalette::Active, QPalette::Base));
+}
+
+void TEdit::SetColor(const QColor& background)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    // While another window is active (a dialog, another program) the selection is not drawn;
+    // it shows again, unchanged, when the focus comes back.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, background);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));
+    setPalette(colours);
+}
+
+std::string TEdit::Text() const { return text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Coming in from another control by keyboard selects the whole text; a click places the
+    // caret, and coming back to an active window keeps the selection as it was.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason)
+        selectAll();
+}
+
+}  // namespace marbeto

@@ -1,0 +1,25 @@
+#pragma once
+// A single-line edit box.
+
+#include <QLineEdit>
+#include <string>
+
+#include "runtime/tobject.h"
+
+namespace marbeto {
+
+class TEdit : public QLineEdit, public TObject {
+public:
+    TEdit(QWidget* parent, const QString& name);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+    // The box's background; a selection stays hidden while the window is not active.
+    void SetColor(const QColor& background);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+}  // namespace marbeto

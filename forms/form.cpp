@@ -1,0 +1,108 @@
+#include "forms/form.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "forms/application.h"
+#include "forms/control.h"
+#include "forms/menu.h"
+#include "numtext/decimal_separator.h"
+
+namespace marbeto {
+
+TForm::TForm(const QString& name, const QString& caption)
+    : scroll_(new QScrollArea(this)), client_(new QWidget)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(scroll_);
+
+    scroll_->setObjectName(QStringLiteral("ClientArea"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    scroll_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(false);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    client_->setObjectName(QStringLiteral("Client"));
+    scroll_->setWidget(client_);
+}
+
+void TForm::SetMenu(TMainMenu* menu) { layout()->setMenuBar(menu); }
+
+void TForm::SetOuterBounds(int left, int top, int width, int height)
+{
+    outerSize_ = QSize(width, height);
+    move(left, top);
+    resize(width, height);
+}
+
+void TForm::Loaded()
+{
+    const QRect extent = client_->childrenRect();
+    client_->setFixedSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
+
+    std::vector<QWidget*> stops;
+    for (QWidget* control : client_->findChildren<QWidget*>()) {
+        const QVariant place = control->property(kTabOrderProperty);
+        if (place.isValid() && place.toInt() >= 0)
+            stops.push_back(control);
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](QWidget* a, QWidget* b) {
+        return a->property(kTabOrderProperty).toInt() < b->property(kTabOrderProperty).toInt();
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    if (stops.empty())
+        return;
+    stops.front()->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(stops.front()))
+        edit->selectAll();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    // Closing the main form ends the program; nothing asks and nothing is saved.
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    event->accept();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ReadRegionalSettings();
+    else if (event->type() == QEvent::ActivationChange)
+        FitOuterSize();
+    QWidget::changeEvent(event);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The frame's thickness is known only once the window is on screen.
+    if (!outerSizeFitted_ && outerSize_.isValid())
+        QTimer::singleShot(0, this, [this] { FitOuterSize(); });
+}
+
+void TForm::FitOuterSize()
+{
+    if (outerSizeFitted_ || !outerSize_.isValid() || windowState() != Qt::WindowNoState)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) {
+        outerSizeFitted_ = true;
+        resize(outerSize_ - frame);
+    }
+}
+
+}  // namespace marbeto

@@ -1,0 +1,117 @@
+#include "forms/message_dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace marbeto {
+namespace {
+
+class MessageBox : public QDialog {
+public:
+    MessageBox(QWidget* owner, const QString& caption, QStyle::StandardPixmap icon, const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // OK is the cancel button too: Escape ends the box as OK does.
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            done(mrOk);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};
+
+MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardPixmap icon, const QString& text)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+
+    // Measures from the font's average letter width and its height.
+    const QFontMetrics metrics(font());
+    const double w = metrics.horizontalAdvance(
+                         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                     52.0;
+    const int h = metrics.height();
+    auto px = [](double value) { return static_cast<int>(std::lround(value)); };
+
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect screenArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int textFlags = Qt::TextWordWrap | Qt::TextExpandTabs;
+    const QRect textBox =
+        metrics.boundingRect(QRect(0, 0, std::max(1, screenArea.width() / 2), 1 << 20), textFlags, text);
+
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setObjectName(QStringLiteral("Icon"));
+    iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(32, 32));
+    iconLabel->setGeometry(px(2 * w), h, 32, 32);
+
+    auto* message = new QLabel(this);
+    message->setObjectName(QStringLiteral("Message"));
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message->setText(text);
+    const int textLeft = px(2 * w) + 32 + px(2.5 * w);
+    message->setGeometry(textLeft, h, textBox.width() + 1, textBox.height());
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
+    const int buttonWidth = std::max(px(12.5 * w), metrics.horizontalAdvance(ok->text()) + 8);
+    const int buttonHeight = px(1.75 * h);
+    const int buttonTop = h + std::max(32, textBox.height()) + px(1.25 * h);
+    const int clientWidth =
+        std::max(textLeft + textBox.width() + 1, buttonWidth + px(2 * w)) + px(2 * w);
+    ok->setGeometry((clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
+    ok->setFocus(Qt::OtherFocusReason);
+
+    setFixedSize(clientWidth, buttonTop + buttonHeight + h);
+    // Centred on the screen, not on the window that asked for it.
+    move(screenArea.center() - rect().center());
+}
+
+}  // namespace
+
+int ShowMessageBox(const QString& caption, QStyle::StandardPixmap icon, const QString& text)
+{
+    QPointer<QWidget> active = QApplication::activeWindow();
+    int result = mrCancel;
+    {
+        MessageBox box(active, caption, icon, text);
+        // Anything but OK (the close button, Alt+F4, the application ending) counts as closed.
+        result = box.exec() == mrOk ? mrOk : mrCancel;
+    }
+    // The window that was active gets the focus back where it was.
+    if (active && active->isVisible())
+        active->activateWindow();
+    return result;
+}
+
+int ShowMessageDialog(const QString& text, TMsgDlgType type, TMsgDlgButtons, int)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning:
+        return ShowMessageBox(QStringLiteral("Warning"), QStyle::SP_MessageBoxWarning, text);
+    case TMsgDlgType::mtError:
+        return ShowMessageBox(QStringLiteral("Error"), QStyle::SP_MessageBoxCritical, text);
+    case TMsgDlgType::mtInformation:
+        break;
+    }
+    return ShowMessageBox(QStringLiteral("Information"), QStyle::SP_MessageBoxInformation, text);
+}
+
+}  // namespace marbeto

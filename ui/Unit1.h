@@ -1,0 +1,94 @@
+#pragma once
+// The main window: the display, the memory indicator, the scale, keypad and unit keys, the
+// "VERSIÓN BETA" label and the menu. It does no arithmetic: each key runs one engine operation.
+
+#include <string>
+
+#include "engine/calculadora.h"
+#include "forms/bevel.h"
+#include "forms/button.h"
+#include "forms/edit.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/menu.h"
+
+namespace marbeto {
+
+class TForm1 : public TForm, public Calculadora {
+public:
+    TForm1();
+
+    TEdit* Pantalla;
+    TButton* Button34;
+    TButton* Button35;
+    TButton* Button37;
+    TButton* Button38;
+    TBevel* Bevel1;
+    TButton* Button17;
+    TButton* Button18;
+    TButton* Button19;
+    TButton* Button20;
+    TButton* Button21;
+    TButton* Button22;
+    TButton* Button23;
+    TButton* Button24;
+    TBevel* Bevel2;
+    TButton* Boton0;
+    TButton* Boton3;
+    TButton* Boton2;
+    TButton* Boton1;
+    TButton* Boton6;
+    TButton* Boton5;
+    TButton* Boton4;
+    TButton* Boton9;
+    TButton* Boton8;
+    TButton* Boton7;
+    TButton* BotonSigno;
+    TButton* Button12;
+    TButton* BotonSuma;
+    TButton* BotonResta;
+    TButton* BotonMultiplicacion;
+    TButton* BotonDivision;
+    TButton* Button28;
+    TButton* BotonRaiz;
+    TButton* Button30;
+    TButton* BotonInvertir;
+    TButton* BotonIgual;
+    TButton* BotonC;
+    TButton* BotonRetroceso;
+    TBevel* Bevel3;
+    TButton* BotonMC;
+    TButton* BotonMR;
+    TButton* BotonMMas;
+    TButton* BotonMS;
+    TEdit* CampoMemoria;
+    TButton* Button42;
+    TButton* Button43;
+    TMainMenu* MainMenu1;
+    TMenuItem* Archivo1;
+    TMenuItem* Ayuda1;
+    TMenuItem* Salir1;
+    TMenuItem* Ayuda2;
+    TMenuItem* N1;
+    TMenuItem* Acercade1;
+    TLabel* Label1;
+
+    void Salir1Click(TObject* Sender);
+    void Ayuda2Click(TObject* Sender);
+    void Acercade1Click(TObject* Sender);
+
+protected:
+    std::string GetDisplayText() const override;
+    void SetDisplayText(const std::string& text) override;
+    void SetMemoryIndicator(const std::string& text) override;
+    int ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                          int helpContext) override;
+};
+
+// The about text: ten lines joined by line feeds.
+extern const char* const kAboutText;
+
+// The program's one window, once the application has built it.
+extern TForm1* Form1;
+
+}  // namespace marbeto

@@ -1,0 +1,835 @@
+// The main window on the offscreen platform: layout, focus, keys, menu, dialogs, error box.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "console/recording_window.h"
+#include "engine/keys.h"
+#include "forms/application.h"
+#include "forms/message_dialog.h"
+#include "numtext/decimal_separator.h"
+#include "ui/Unit1.h"
+
+using namespace marbeto;
+
+namespace {
+
+// What a modal box showed, and what its call returned.
+struct SeenBox {
+    QString caption;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QImage icon;
+    QStringList buttons;
+    QSize size;
+};
+
+QImage StandardIcon(QStyle::StandardPixmap which)
+{
+    return QApplication::style()->standardIcon(which).pixmap(32, 32).toImage();
+}
+
+// Runs open(), which shows a modal box; once the box is up, records it and ends it with
+// dismiss. Returns nothing when no box came up before open() returned.
+std::optional<SeenBox> WithBox(const std::function<void()>& open, const std::function<void(QDialog*)>& dismiss)
+{
+    std::optional<SeenBox> seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || seen)
+            return;
+        SeenBox record;
+        record.caption = box->windowTitle();
+        if (auto* message = box->findChild<QLabel*>(QStringLiteral("Message"))) {
+            record.text = message->text();
+            record.format = message->textFormat();
+        }
+        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("Icon")))
+            record.icon = icon->pixmap().toImage();
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            record.buttons << button->text();
+        record.size = box->size();
+        seen = record;
+        poll.stop();
+        dismiss(box);
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return seen;
+}
+
+void PressOk(QDialog* box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return); }
+
+// The state the engine works on, as the window shows it.
+struct State {
+    std::string display;
+    std::string indicator;
+    double acumulador;
+    double memoria;
+    bool marcaCero;
+    bool nuevaEntrada;
+    std::int32_t pendiente;
+    bool operator==(const State&) const = default;
+};
+
+State StateOf(TForm1& form)
+{
+    return {form.Pantalla->Text(), form.CampoMemoria->Text(), form.Acumulador, form.Memoria,
+            form.MarcaCero,        form.NuevaEntrada,         form.OperacionPendiente};
+}
+
+State StateOf(RecordingWindow& twin)
+{
+    return {twin.GetDisplayText(), twin.MemoryIndicator(), twin.Acumulador,         twin.Memoria,
+            twin.MarcaCero,        twin.NuevaEntrada,      twin.OperacionPendiente};
+}
+
+// A state from which every key leaves a different result, and no key asks for a dialog.
+constexpr State kMidCalculation{"12", " M", 3, 5, false, false, 2};
+
+template <class Window>
+void Load(Window& window, const State& state)
+{
+    if constexpr (std::is_same_v<Window, TForm1>) {
+        window.Pantalla->SetText(state.display);
+        window.CampoMemoria->SetText(state.indicator);
+    } else {
+        window.SetDisplayText(state.display);
+        window.SetMemoryIndicator(state.indicator);
+    }
+    window.Acumulador = state.acumulador;
+    window.Memoria = state.memoria;
+    window.MarcaCero = state.marcaCero;
+    window.NuevaEntrada = state.nuevaEntrada;
+    window.OperacionPendiente = state.pendiente;
+}
+
+QString Name(const QWidget* widget) { return widget ? widget->objectName() : QStringLiteral("(none)"); }
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+    TForm1& ShownForm()
+    {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        form_->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
+        return *form_;
+    }
+
+    void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+
+private slots:
+    void cleanup() { form_.reset(); }
+
+    void startState()
+    {
+        TForm1& form = ShownForm();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Marbeto"));
+        QCOMPARE(form.frameGeometry(), QRect(251, 148, 364, 418));
+        QCOMPARE(QApplication::focusWidget(), form.Pantalla);
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("0"));
+        QCOMPARE(form.Pantalla->selectedText(), QStringLiteral("0"));
+        QCOMPARE(form.CampoMemoria->text(), QString());
+        QCOMPARE(StateOf(form), (State{"0", "", 0, 0, true, false, 0}));
+        QVERIFY(!form.ScrollArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(!form.ScrollArea()->verticalScrollBar()->isVisible());
+        QVERIFY2(!QIcon(QStringLiteral(":/marbeto/marbeto.svg")).pixmap(32, 32).isNull(),
+                 "the icon resource or the SVG icon engine is missing");
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("hand");
+        struct Row {
+            const char* name;
+            const char* kind;
+            QRect bounds;
+            const char* caption;
+            int tab;
+            bool hand;
+        };
+        const Row rows[] = {
+            {"Pantalla", "TEdit", {8, 8, 337, 32}, "0", 0, false},
+            {"Bevel1", "TBevel", {8, 88, 121, 209}, "", -1, false},
+            {"Button42", "TButton", {16, 96, 49, 33}, "1/24", 41, false},
+            {"Button43", "TButton", {72, 96, 49, 33}, "*24", 42, false},
+            {"Button17", "TButton", {16, 136, 49, 33}, "1/32", 5, false},
+            {"Button18", "TButton", {72, 136, 49, 33}, "*32", 6, false},
+            {"Button19", "TButton", {16, 176, 49, 33}, "1/48", 7, false},
+            {"Button20", "TButton", {72, 176, 49, 33}, "*48", 8, false},
+            {"Button22", "TButton", {16, 216, 49, 33}, "1/72", 10, false},
+            {"Button21", "TButton", {72, 216, 49, 33}, "*72", 9, false},
+            {"Button24", "TButton", {16, 256, 49, 33}, "1/144", 12, false},
+            {"Button23", "TButton", {72, 256, 49, 33}, "*144", 11, false},
+            {"Bevel2", "TBevel", {136, 48, 209, 249}, "", -1, false},
+            {"BotonMC", "TButton", {144, 56, 33, 33}, "MC", 36, false},
+            {"BotonMR", "TButton", {184, 56, 33, 33}, "MR", 37, false},
+            {"BotonMS", "TButton", {224, 56, 33, 33}, "MS", 39, false},
+            {"BotonMMas", "TButton", {264, 56, 33, 33}, "M+", 38, false},
+            {"CampoMemoria", "TEdit", {304, 56, 33, 32}, "", 40, false},
+            {"Button28", "TButton", {144, 96, 57, 33}, "CE", 29, false},
+            {"BotonC", "TButton", {208, 96, 57, 33}, "C", 34, false},
+            {"BotonRetroceso", "TButton", {272, 96, 65, 33}, "Retroceso", 35, false},
+            {"Boton7", "TButton", {144, 136, 33, 33}, "7", 22, true},
+            {"Boton8", "TButton", {184, 136, 33, 33}, "8", 21, true},
+            {"Boton9", "TButton", {224, 136, 33, 33}, "9", 20, true},
+            {"BotonDivision", "TButton", {264, 136, 33, 33}, "/", 28, true},
+            {"BotonRaiz", "TButton", {304, 136, 33, 33}, "raíz", 30, true},
+            {"Boton4", "TButton", {144, 176, 33, 33}, "4", 19, true},
+            {"Boton5", "TButton", {184, 176, 33, 33}, "5", 18, true},
+            {"Boton6", "TButton", {224, 176, 33, 33}, "6", 17, true},
+            {"BotonMultiplicacion", "TButton", {264, 176, 33, 33}, "*", 27, true},
+            {"Button30", "TButton", {304, 176, 33, 33}, "%", 31, true},
+            {"Boton1", "TButton", {144, 216, 33, 33}, "1", 16, true},
+            {"Boton2", "TButton", {184, 216, 33, 33}, "2", 15, true},
+            {"Boton3", "TButton", {224, 216, 33, 33}, "3", 14, true},
+            {"BotonResta", "TButton", {264, 216, 33, 33}, "-", 26, true},
+            {"BotonInvertir", "TButton", {304, 216, 33, 33}, "1/x", 32, true},
+            {"Boton0", "TButton", {144, 256, 33, 33}, "0", 13, true},
+            {"Button12", "TButton", {184, 256, 33, 33}, ",", 24, true},
+            {"BotonSigno", "TButton", {224, 256, 33, 33}, "+/-", 23, true},
+            {"BotonSuma", "TButton", {264, 256, 33, 33}, "+", 25, true},
+            {"BotonIgual", "TButton", {304, 256, 33, 33}, "=", 33, true},
+            {"Bevel3", "TBevel", {8, 304, 337, 49}, "", -1, false},
+            {"Button34", "TButton", {16, 312, 57, 33}, "Pies --> m", 1, false},
+            {"Button35", "TButton", {80, 312, 57, 33}, "m ---> Pies", 2, false},
+            {"Button37", "TButton", {152, 312, 89, 33}, "Pulgadas --> mm", 3, false},
+            {"Button38", "TButton", {248, 312, 89, 33}, "mm --> Pulgadas", 4, false},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.name) << QString::fromUtf8(row.kind) << row.bounds << QString::fromUtf8(row.caption)
+                                    << row.tab << row.hand;
+    }
+
+    void layout()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, caption);
+        QFETCH(int, tab);
+        QFETCH(bool, hand);
+        TForm1& form = ShownForm();
+        auto* control = form.Client()->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), bounds);
+        // Positions count from the client area's corner, right below the menu bar.
+        QCOMPARE(form.Client()->mapTo(&form, QPoint(0, 0)), QPoint(0, form.MainMenu1->geometry().bottom() + 1));
+        if (kind == u"TButton") {
+            auto* key = dynamic_cast<TButton*>(control);
+            QVERIFY(key);
+            QCOMPARE(key->text(), caption);
+            QCOMPARE(key->font().pixelSize(), 11);
+            QVERIFY(key->focusPolicy() & Qt::TabFocus);
+            // A click in the middle of the key reaches the key, whatever frames it.
+            QCOMPARE(form.Client()->childAt(bounds.center()), control);
+        } else if (kind == u"TEdit") {
+            auto* edit = dynamic_cast<TEdit*>(control);
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), caption);
+            QCOMPARE(edit->font().pixelSize(), 19);
+            QVERIFY(!edit->isReadOnly());
+            QVERIFY(edit->hasFrame());
+        } else {
+            QVERIFY(dynamic_cast<TBevel*>(control));
+            QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+            QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
+        QCOMPARE(control->property("TabOrder").isValid() ? control->property("TabOrder").toInt() : -1, tab);
+        // A dash in the table is the control's ordinary pointer: the text cursor over an edit box.
+        const Qt::CursorShape ordinary = kind == u"TEdit" ? Qt::IBeamCursor : Qt::ArrowCursor;
+        QCOMPARE(control->cursor().shape(), hand ? Qt::PointingHandCursor : ordinary);
+    }
+
+    void labelAndColours()
+    {
+        TForm1& form = ShownForm();
+        QCOMPARE(form.Label1->text(), QStringLiteral("VERSIÓN BETA"));
+        QCOMPARE(form.Label1->textFormat(), Qt::PlainText);
+        QCOMPARE(form.Label1->pos(), QPoint(16, 56));
+        QCOMPARE(form.Label1->size(), form.Label1->sizeHint());
+        QVERIFY(form.Label1->font().bold());
+        QCOMPARE(form.Label1->font().pixelSize(), 16);
+        QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(form.CampoMemoria->palette().color(QPalette::Base), form.palette().color(QPalette::Window));
+        QCOMPARE(form.font().pixelSize(), 11);
+        // The lowered outline: shadow on the left and top edges, highlight on the right and bottom.
+        const QImage bevel = form.Bevel2->grab().toImage();
+        const QRgb shadow = form.palette().color(QPalette::Dark).rgb();
+        const QRgb light = form.palette().color(QPalette::Light).rgb();
+        QVERIFY(shadow != light);
+        QCOMPARE(bevel.pixel(0, 100), shadow);
+        QCOMPARE(bevel.pixel(100, 0), shadow);
+        QCOMPARE(bevel.pixel(bevel.width() - 1, 100), light);
+        QCOMPARE(bevel.pixel(100, bevel.height() - 1), light);
+    }
+
+    void resizingScrolls()
+    {
+        TForm1& form = ShownForm();
+        QCOMPARE(form.Client()->size(), QSize(345, 353));
+        form.resize(200, 150);
+        QTRY_VERIFY(form.ScrollArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(form.ScrollArea()->verticalScrollBar()->isVisible());
+        QCOMPARE(form.Pantalla->geometry(), QRect(8, 8, 337, 32));
+        form.resize(700, 700);
+        QTRY_VERIFY(!form.ScrollArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(!form.ScrollArea()->verticalScrollBar()->isVisible());
+        QCOMPARE(form.Button38->geometry(), QRect(248, 312, 89, 33));
+        QCOMPARE(form.Client()->mapTo(&form, QPoint(0, 0)).x(), 0);
+    }
+
+    void tabOrderWrapsBothWays()
+    {
+        TForm1& form = ShownForm();
+        QStringList expected;
+        for (int place = 0; place <= 42; ++place)
+            for (QWidget* control : form.Client()->findChildren<QWidget*>())
+                if (control->property("TabOrder").isValid() && control->property("TabOrder").toInt() == place)
+                    expected << control->objectName();
+        QCOMPARE(expected.size(), 43);
+        QCOMPARE(expected.at(1), QStringLiteral("Button34"));
+
+        QStringList forward;
+        for (int i = 0; i < 43; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << Name(QApplication::focusWidget());
+        }
+        QCOMPARE(forward, expected.mid(1) << expected.first());
+
+        QStringList backward;
+        for (int i = 0; i < 43; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << Name(QApplication::focusWidget());
+        }
+        QStringList reversed(expected.rbegin(), expected.rend());
+        QCOMPARE(backward, reversed);
+    }
+
+    void arrowKeysOnKeysMoveTheFocus()
+    {
+        TForm1& form = ShownForm();
+        form.Boton5->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Boton5, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), form.Boton4);
+        QTest::keyClick(form.Boton4, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form.Boton9);
+        QTest::keyClick(form.Boton9, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), form.Boton4);
+        QTest::keyClick(form.Boton4, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), form.Boton5);
+        // From the last key, Right reaches the display, its text selected.
+        form.Pantalla->setSelection(0, 0);
+        form.Button43->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Button43, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), form.Pantalla);
+        QCOMPARE(form.Pantalla->selectedText(), QStringLiteral("0"));
+        QCOMPARE(StateOf(form), (State{"0", "", 0, 0, true, false, 0}));
+    }
+
+    void editBoxesSelectAllOnlyWhenEnteredByKeyboard()
+    {
+        TForm1& form = ShownForm();
+        form.CampoMemoria->setText(QStringLiteral("abc"));
+        form.BotonMS->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.BotonMS, Qt::Key_Tab);  // MS (39) to the memory box (40)
+        QCOMPARE(QApplication::focusWidget(), form.CampoMemoria);
+        QCOMPARE(form.CampoMemoria->selectedText(), QStringLiteral("abc"));
+
+        form.Pantalla->setText(QStringLiteral("12345"));
+        QTest::mouseClick(form.Pantalla, Qt::LeftButton, {}, QPoint(form.Pantalla->width() - 4, 16));
+        QCOMPARE(QApplication::focusWidget(), form.Pantalla);
+        QVERIFY(!form.Pantalla->hasSelectedText());
+        QCOMPARE(form.Pantalla->cursorPosition(), 5);
+    }
+
+    void everyKeyRunsItsOperation()
+    {
+        const auto keys = Keys();
+        // The fixture only shows a wrong binding if every key leaves its own result.
+        std::vector<State> outcomes;
+        for (const Key& key : keys) {
+            RecordingWindow twin;
+            Load(twin, kMidCalculation);
+            (twin.*key.click)(nullptr);
+            QVERIFY2(!twin.LastDialog(), key.control.data());
+            outcomes.push_back(StateOf(twin));
+        }
+        for (std::size_t i = 0; i < outcomes.size(); ++i)
+            for (std::size_t j = i + 1; j < outcomes.size(); ++j)
+                QVERIFY2(!(outcomes[i] == outcomes[j]), keys[i].control.data());
+
+        TForm1& form = ShownForm();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const QString name = QString::fromUtf8(keys[i].control.data(), keys[i].control.size());
+            auto* control = form.Client()->findChild<TButton*>(name);
+            QVERIFY2(control, qPrintable(name));
+            QCOMPARE(control->text(), QString::fromUtf8(keys[i].caption.data(), keys[i].caption.size()));
+            Load(form, kMidCalculation);
+            Click(control);
+            QVERIFY2(StateOf(form) == outcomes[i], qPrintable(name + " -> " + form.Pantalla->text()));
+            QCOMPARE(QApplication::focusWidget(), control);
+        }
+    }
+
+    void percentKeyOnlyTakesTheFocus()
+    {
+        TForm1& form = ShownForm();
+        Load(form, kMidCalculation);
+        QVERIFY(!form.Button30->OnClick);
+        Click(form.Button30);
+        QCOMPARE(QApplication::focusWidget(), form.Button30);
+        QCOMPARE(StateOf(form), kMidCalculation);
+        QTest::keyClick(form.Button30, Qt::Key_Space);
+        QTest::keyClick(form.Button30, Qt::Key_Return);
+        QCOMPARE(StateOf(form), kMidCalculation);
+    }
+
+    void enterAndSpacePressTheFocusedKey()
+    {
+        TForm1& form = ShownForm();
+        for (TButton* key : {form.Boton2, form.BotonSuma, form.Boton3, form.BotonIgual})
+            Click(key);
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("5"));
+        // A repeated "=" adds the shown value again.
+        QTest::keyClick(form.BotonIgual, Qt::Key_Return);
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("10"));
+        QTest::keyClick(form.BotonIgual, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("20"));
+        QTest::keyClick(form.BotonIgual, Qt::Key_Space);
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("40"));
+    }
+
+    void keyboardIsNotBoundToTheCalculator()
+    {
+        TForm1& form = ShownForm();
+        Load(form, kMidCalculation);
+        form.Pantalla->setFocus(Qt::OtherFocusReason);
+        form.Pantalla->setSelection(0, 0);
+        form.Pantalla->setCursorPosition(2);
+        // Enter and Escape in an edit box press nothing: no key is default or cancel.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            const auto seen = WithBox([&] { QTest::keyClick(form.Pantalla, key); }, PressOk);
+            QVERIFY(!seen);
+        }
+        QCOMPARE(StateOf(form), kMidCalculation);
+        // Typed operators are text in the display, not key presses.
+        QTest::keyClicks(form.Pantalla, QStringLiteral("+3="));
+        QCOMPARE(StateOf(form), (State{"12+3=", " M", 3, 5, false, false, 2}));
+    }
+
+    void menuTreeAndAccessLetters()
+    {
+        TForm1& form = ShownForm();
+        const QList<QAction*> bar = form.MainMenu1->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->text(), QStringLiteral("&Archivo"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("A&yuda"));
+        QStringList archivo, ayuda;
+        for (QAction* action : form.Archivo1->Submenu()->actions())
+            archivo << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        for (QAction* action : form.Ayuda1->Submenu()->actions())
+            ayuda << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(archivo, QStringList{QStringLiteral("&Salir")});
+        QCOMPARE(ayuda, (QStringList{QStringLiteral("&Temas de Ayuda"), QStringLiteral("-"), QStringLiteral("&Acerca de")}));
+        for (TMenuItem* item : {form.Salir1, form.Ayuda2, form.Acercade1})
+            QVERIFY(item->Action()->shortcut().isEmpty());
+    }
+
+    void automaticAccessLetters_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("own letters kept") << QStringList{"&Archivo", "A&yuda"} << QStringList{"&Archivo", "A&yuda"};
+        QTest::newRow("given in order, separator passed over")
+            << QStringList{"Temas de Ayuda", "-", "Acerca de"} << QStringList{"&Temas de Ayuda", "-", "&Acerca de"};
+        QTest::newRow("taken own letter dropped and given anew")
+            << QStringList{"&Abrir", "&Archivo"} << QStringList{"&Abrir", "A&rchivo"};
+        QTest::newRow("own letters first, then the rest")
+            << QStringList{"Salir", "&Sobre"} << QStringList{"S&alir", "&Sobre"};
+        QTest::newRow("literal ampersand is no letter")
+            << QStringList{"&& y", "Y"} << QStringList{"&& &y", "Y"};
+        QTest::newRow("other own letter stays") << QStringList{"&Ñandú", "Nada"} << QStringList{"&Ñandú", "&Nada"};
+        QTest::newRow("digits, and no letter left")
+            << QStringList{"1", "11", "", "-"} << QStringList{"&1", "11", "", "-"};
+    }
+
+    void automaticAccessLetters()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, expected);
+        const std::vector<QString> result =
+            AutomaticAccessLetters(std::vector<QString>(captions.begin(), captions.end()));
+        QCOMPARE(QStringList(result.begin(), result.end()), expected);
+    }
+
+    void menuReachedByAccessLetters_data()
+    {
+        QTest::addColumn<Qt::Key>("menu");
+        QTest::addColumn<Qt::Key>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Alt+Y T") << Qt::Key_Y << Qt::Key_T << "Warning"
+                                 << "La ayuda estará implementada en la versión final.";
+        QTest::newRow("Alt+Y A") << Qt::Key_Y << Qt::Key_A << "Information" << QString::fromUtf8(kAboutText);
+    }
+
+    void menuReachedByAccessLetters()
+    {
+        QFETCH(Qt::Key, menu);
+        QFETCH(Qt::Key, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        TForm1& form = ShownForm();
+        Load(form, kMidCalculation);
+        QTest::keyClick(&form, menu, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* popup = QApplication::activePopupWidget();
+        QCOMPARE(popup, form.Ayuda1->Submenu());
+        const auto seen = WithBox([&] { QTest::keyClick(popup, item); }, PressOk);
+        QVERIFY(seen);
+        QCOMPARE(seen->caption, caption);
+        QCOMPARE(seen->text, text);
+        QCOMPARE(StateOf(form), kMidCalculation);
+    }
+
+    void aboutTextHasItsTenLines()
+    {
+        const QStringList lines = QString::fromUtf8(kAboutText).split(u'\n');
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines[0], QStringLiteral("Marbeto"));
+        QCOMPARE(lines[1], QStringLiteral("     VERSIÓN BETA"));
+        QCOMPARE(lines[3], QStringLiteral("Más información en:"));
+        QVERIFY(lines[4].startsWith(QStringLiteral("  https://")) && lines[4].endsWith(QStringLiteral(".example")));
+        QCOMPARE(lines[6], QStringLiteral("Para cualquier sugerencia:"));
+        QVERIFY(lines[7].startsWith(QStringLiteral("  ")) && lines[7].contains(u'@') &&
+                lines[7].endsWith(QStringLiteral(".example")));
+        for (int empty : {2, 5, 8, 9})
+            QCOMPARE(lines[empty], QString());
+    }
+
+    void messageDialogs_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("warning") << int(TMsgDlgType::mtWarning) << "Warning" << int(QStyle::SP_MessageBoxWarning);
+        QTest::newRow("error") << int(TMsgDlgType::mtError) << "Error" << int(QStyle::SP_MessageBoxCritical);
+        QTest::newRow("information") << int(TMsgDlgType::mtInformation) << "Information"
+                                     << int(QStyle::SP_MessageBoxInformation);
+    }
+
+    void messageDialogs()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, caption);
+        QFETCH(int, icon);
+        const QString text = QStringLiteral("<b>uno</b>\n  &dos");
+        int result = 0;
+        const auto seen = WithBox(
+            [&] { result = ShowMessageDialog(text, TMsgDlgType(type), TMsgDlgButtons::mbOK, 0); }, PressOk);
+        QVERIFY(seen);
+        QCOMPARE(seen->caption, caption);
+        QCOMPARE(seen->text, text);
+        QCOMPARE(seen->format, Qt::PlainText);
+        QCOMPARE(seen->buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(seen->icon, StandardIcon(QStyle::StandardPixmap(icon)));
+        QCOMPARE(result, mrOk);
+    }
+
+    void dialogResults_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Enter") << 0 << mrOk;
+        QTest::newRow("Space") << 1 << mrOk;
+        QTest::newRow("Escape") << 2 << mrOk;
+        QTest::newRow("click OK") << 3 << mrOk;
+        QTest::newRow("closed") << 4 << mrCancel;
+    }
+
+    void dialogResults()
+    {
+        QFETCH(int, how);
+        QFETCH(int, expected);
+        int result = 0;
+        const auto seen = WithBox(
+            [&] { result = ShowMessageDialog(QStringLiteral("x"), TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); },
+            [how](QDialog* box) {
+                auto* ok = box->findChild<QPushButton*>(QStringLiteral("OK"));
+                switch (how) {
+                case 0: QTest::keyClick(ok, Qt::Key_Return); break;
+                case 1: QTest::keyClick(ok, Qt::Key_Space); break;
+                case 2: QTest::keyClick(ok, Qt::Key_Escape); break;
+                case 3: QTest::mouseClick(ok, Qt::LeftButton); break;
+                default: box->close(); break;
+                }
+            });
+        QVERIFY(seen);
+        QCOMPARE(result, expected);
+    }
+
+    void longMessageWrapsWithinHalfTheScreen()
+    {
+        const QString words = QStringLiteral("palabra ").repeated(200).trimmed();
+        const auto seen =
+            WithBox([&] { ShowMessageDialog(words, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0); }, PressOk);
+        const auto oneLine =
+            WithBox([&] { ShowMessageDialog(QStringLiteral("palabra"), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0); },
+                    PressOk);
+        QVERIFY(seen && oneLine);
+        const int halfScreen = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+        QVERIFY(seen->size.width() <= halfScreen + 200);
+        QVERIFY(seen->size.height() > oneLine->size.height() * 3);
+    }
+
+    void guardedConditionsAskForErrorDialogs()
+    {
+        TForm1& form = ShownForm();
+        for (TButton* key : {form.Boton5, form.BotonDivision, form.Boton0})
+            Click(key);
+        auto seen = WithBox([&] { Click(form.BotonIgual); }, PressOk);
+        QVERIFY(seen);
+        QCOMPARE(seen->caption, QStringLiteral("Error"));
+        QCOMPARE(seen->text, QStringLiteral("No se puede dividir por cero."));
+        QCOMPARE(seen->icon, StandardIcon(QStyle::SP_MessageBoxCritical));
+    }
+
+    void errorBox_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QString>("displayAfter");
+        QTest::newRow("1/x of 0") << "0" << "BotonInvertir" << "Floating point division by zero." << "0";
+        QTest::newRow("1/x of -0") << "-0" << "BotonInvertir" << "Floating point division by zero." << "-0";
+        QTest::newRow("not a number") << "abc" << "BotonSuma" << "'abc' is not a valid floating point value."
+                                      << "abc";
+        QTest::newRow("markup shown as typed") << "<i>7</i>" << "Button18"
+                                               << "'<i>7</i>' is not a valid floating point value." << "<i>7</i>";
+        QTest::newRow("beyond double") << "1E400" << "BotonMS" << "Floating point overflow." << "1E400";
+        QTest::newRow("shortened then read") << "abc" << "BotonRetroceso"
+                                             << "'ab' is not a valid floating point value." << "ab";
+    }
+
+    void errorBox()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, key);
+        QFETCH(QString, boxText);
+        QFETCH(QString, displayAfter);
+        TForm1& form = ShownForm();
+        form.Pantalla->setText(display);
+        auto* control = form.Client()->findChild<TButton*>(key);
+        const auto seen = WithBox([&] { Click(control); }, PressOk);
+        QVERIFY(seen);
+        QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
+        QCOMPARE(seen->text, boxText);
+        QCOMPARE(seen->format, Qt::PlainText);
+        QCOMPARE(seen->buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(seen->icon, StandardIcon(QStyle::SP_MessageBoxCritical));
+        QCOMPARE(form.Pantalla->text(), displayAfter);
+        QCOMPARE(form.Memoria, 0.0);
+        QCOMPARE(form.CampoMemoria->text(), QString());
+    }
+
+    void calculatorGoesOnAfterAFailure()
+    {
+        TForm1& form = ShownForm();
+        QVERIFY(WithBox([&] { Click(form.BotonInvertir); }, PressOk));
+        QCOMPARE(StateOf(form), (State{"0", "", 0, 0, true, false, 0}));
+        QTRY_COMPARE(QApplication::focusWidget(), form.BotonInvertir);
+        Click(form.Boton5);
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("05"));
+        for (TButton* key : {form.BotonC, form.Boton2, form.BotonSuma, form.Boton3, form.BotonIgual})
+            Click(key);
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("5"));
+    }
+
+    void focusAndSelectionComeBackAfterADialog()
+    {
+        TForm1& form = ShownForm();
+        form.Pantalla->setText(QStringLiteral("12345"));
+        form.Pantalla->setSelection(1, 2);
+        bool selectionHidden = false;
+        QVERIFY(WithBox([&] { form.Ayuda2->Action()->trigger(); },
+                        [&](QDialog* box) {
+                            // While the dialog is up the selection is kept but not drawn.
+                            QTRY_VERIFY(!form.isActiveWindow());
+                            const QImage selected = form.Pantalla->grab().toImage();
+                            form.Pantalla->deselect();
+                            const QImage plain = form.Pantalla->grab().toImage();
+                            form.Pantalla->setSelection(1, 2);
+                            selectionHidden = selected == plain;
+                            PressOk(box);
+                        }));
+        QVERIFY(selectionHidden);
+        QTRY_VERIFY(form.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), form.Pantalla);
+        QCOMPARE(form.Pantalla->selectedText(), QStringLiteral("23"));
+    }
+
+    void regionalSettingsReadAgainOnNotice()
+    {
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "es_ES.UTF-8");
+        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        const std::string spanish = DecimalSeparator();
+        qputenv("LC_ALL", "C.UTF-8");
+        QEvent notice(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &notice);
+        const std::string plain = DecimalSeparator();
+        qputenv("LC_ALL", saved);
+        if (SeparatorFromUserSettings() == "." && spanish == ".")
+            QSKIP("the es_ES.UTF-8 locale is not installed");
+        QCOMPARE(spanish, std::string(","));
+        QCOMPARE(plain, std::string("."));
+    }
+
+    void commandLineIsIgnored()
+    {
+        // The test runs with -reverse, -platform xcb, -style and -geometry on its command line.
+        QCOMPARE(QCoreApplication::arguments(), QStringList{QStringLiteral("marbeto")});
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        TForm1& form = ShownForm();
+        QCOMPARE(form.frameGeometry(), QRect(251, 148, 364, 418));
+        QCOMPARE(form.Pantalla->mapTo(&form, QPoint(0, 0)).x(), 8);
+    }
+
+    void showModes_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("state");
+        QTest::newRow("unset") << QByteArray() << 10 << int(TWindowState::wsNormal);
+        QTest::newRow("maximised") << QByteArray("3") << 3 << int(TWindowState::wsMaximized);
+        QTest::newRow("minimised") << QByteArray("7") << 7 << int(TWindowState::wsMinimized);
+        QTest::newRow("minimise and activate") << QByteArray("2") << 2 << int(TWindowState::wsNormal);
+        QTest::newRow("normal") << QByteArray("1") << 1 << int(TWindowState::wsNormal);
+        QTest::newRow("not a number") << QByteArray("3x") << 10 << int(TWindowState::wsNormal);
+    }
+
+    void showModes()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(int, mode);
+        QFETCH(int, state);
+        const QByteArray saved = qgetenv("MARBETO_SHOW_MODE");
+        if (variable.isNull())
+            qunsetenv("MARBETO_SHOW_MODE");
+        else
+            qputenv("MARBETO_SHOW_MODE", variable);
+        const int read = StartupShowMode();
+        qputenv("MARBETO_SHOW_MODE", saved);
+        QCOMPARE(read, mode);
+        QCOMPARE(int(WindowStateForShowMode(read)), state);
+    }
+
+    // Last, as they end the event loop of the one application object.
+    void runShowsTheMainFormAndEndsOnSalir()
+    {
+        QVERIFY(Application);
+        QVERIFY(!Application->MainForm());
+        Application->CreateMainForm(Form1);
+        QVERIFY(Form1);
+        QCOMPARE(static_cast<TForm*>(Form1), Application->MainForm());
+        Load(*Form1, kMidCalculation);
+        const int before = Application->TerminateRequests();
+        Qt::WindowStates seenState;
+        // Runs maximised, and Alt+A then S ends the loop.
+        QTimer::singleShot(0, [&] {
+            seenState = Form1->windowState();
+            if (!QTest::qWaitForWindowActive(Form1))
+                return;
+            QTest::keyClick(Form1, Qt::Key_A, Qt::AltModifier);
+            QTimer::singleShot(50, [] {
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    QTest::keyClick(popup, Qt::Key_S);
+            });
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(10000);
+        Application->Run(3);
+        QVERIFY2(guard.isActive(), "the event loop did not end on Salir");
+        guard.stop();
+        QCOMPARE(seenState, Qt::WindowMaximized);
+        QCOMPARE(Application->TerminateRequests(), before + 1);
+        // The icon came with the running window, for the window and the task-bar entry.
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!Form1->windowIcon().pixmap(32, 32).isNull());
+    }
+
+    void closingTheMainFormTerminates()
+    {
+        QVERIFY(Form1);
+        const int before = Application->TerminateRequests();
+        Form1->showNormal();
+        QVERIFY(Form1->close());
+        QCOMPARE(Application->TerminateRequests(), before + 1);
+    }
+
+    void failureWhileBuildingShowsTheErrorBox()
+    {
+        struct Unbuildable : TForm {
+            Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
+            {
+                throw EConvertError("Resource TForm1 not found");
+            }
+        };
+        Unbuildable* reference = reinterpret_cast<Unbuildable*>(this);  // any non-null value
+        TForm* const mainBefore = Application->MainForm();
+        int result = -1;
+        const auto seen = WithBox([&] { result = RunApplication(*Application, QStringLiteral("Marbeto"), reference); },
+                                  PressOk);
+        QVERIFY(seen);
+        QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
+        QCOMPARE(seen->text, QStringLiteral("Resource TForm1 not found."));
+        QCOMPARE(seen->icon, StandardIcon(QStyle::SP_MessageBoxCritical));
+        QCOMPARE(result, 0);
+        QVERIFY(reference == nullptr);
+        QCOMPARE(Application->MainForm(), mainBefore);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The application object sees none of these arguments; they are here to prove it.
+    Q_UNUSED(argc);
+    TApplication application;
+    application.SetTitle(QStringLiteral("Marbeto"));
+    application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
+    WindowTest test;
+    char* testArgs[] = {argv[0], nullptr};
+    return QTest::qExec(&test, 1, testArgs);
+}
+
+#include "window_test.moc"
