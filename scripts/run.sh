@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DMARBETO_BUILD_UI=ON >/dev/null
 cmake --build build -j "$(nproc)" --target marbeto
 exec build/ui/marbeto "$@"

@@ -7,7 +7,7 @@ jobs=$(nproc)
 
 scripts/setup-debian.sh
 
-cmake -S . -B build -G Ninja -DMARBETO_WERROR=ON
+cmake -S . -B build -G Ninja -DMARBETO_WERROR=ON -DMARBETO_BUILD_UI=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
