@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for SECONDS (default 60):
-# first with short inputs, then a few runs with inputs up to 2 MB; -timeout catches a hang.
-# New corpus entries go to build-fuzz/corpus-*, crash reproducers to build-fuzz/artifacts/.
+# three quarters with inputs up to 4 kB, then the rest with inputs up to 2 MB, started from a
+# few generated megabyte seeds; -timeout catches a hang, and any failure stops the script.
+# New corpus entries go to build-fuzz/corpus-TARGET, reproducers to build-fuzz/artifacts/.
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,18 +19,31 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
   -DMARBETO_BUILD_FUZZ=ON -DMARBETO_BUILD_TESTS=OFF -DMARBETO_BUILD_UI=OFF -DMARBETO_WERROR=ON >/dev/null
 cmake --build build-fuzz -j 2 --target number_text_fuzz key_script_fuzz
 
-mkdir -p build-fuzz/artifacts
+# Megabyte seeds: PREFIX, then COUNT times CHAR, then SUFFIX (printf escapes allowed).
+large_seed() {  # FILE PREFIX COUNT CHAR SUFFIX
+  { printf "$2"; head -c "$3" /dev/zero | tr '\0' "$4"; printf "$5"; } > "$1"
+}
+mib=1048576
+large=build-fuzz/large-seeds
+mkdir -p "$large/number_text_fuzz" "$large/key_script_fuzz" build-fuzz/artifacts
+large_seed "$large/number_text_fuzz/digits" '\x00' $mib 9 ''
+large_seed "$large/number_text_fuzz/tiny" '\x000,' $mib 0 '1'
+large_seed "$large/number_text_fuzz/exponent_zeros" '\x001E' $mib 0 '7'
+large_seed "$large/number_text_fuzz/blanks" '\x00' $mib ' ' '5 '
+large_seed "$large/key_script_fuzz/digits" 'type ' $mib 9 '\n+\n1\n=\n1/24\nM+\n'
+large_seed "$large/key_script_fuzz/tiny" 'type 0,' $mib 0 '1\n1/x\nraíz\n'
+large_seed "$large/key_script_fuzz/separators" 'sep .\ntype 1' $mib '.' '\nRetroceso\n*144\n'
+
+short=$(( seconds * 3 / 4 > 0 ? seconds * 3 / 4 : 1 ))
+long=$(( seconds - short > 0 ? seconds - short : 1 ))
 for target in number_text_fuzz key_script_fuzz; do
   corpus=build-fuzz/corpus-$target
   mkdir -p "$corpus"
-  common=(-artifact_prefix=build-fuzz/artifacts/$target- -dict=fuzz/$target.dict -timeout=20 -rss_limit_mb=4096
-          -print_final_stats=1)
-  # Most of the time on short inputs, where mutations are quick; the new finds are kept.
-  short=$(( seconds * 3 / 4 > 0 ? seconds * 3 / 4 : 1 ))
+  common=(-artifact_prefix=build-fuzz/artifacts/$target- -dict=fuzz/$target.dict -timeout=20
+          -rss_limit_mb=4096 -print_final_stats=1)
   echo "== $target: ${short}s, inputs up to 4 kB"
-  build-fuzz/fuzz/$target "${common[@]}" -max_len=4096 -max_total_time="$short" "$corpus" fuzz/corpus/$target
-  # The rest with megabyte inputs: libFuzzer grows them from the corpus by insertion.
-  echo "== $target: $(( seconds - short ))s, inputs up to 2 MB"
-  build-fuzz/fuzz/$target "${common[@]}" -max_len=2000000 -len_control=0 -max_total_time=$(( seconds - short > 0 ? seconds - short : 1 )) \
-    "$corpus" fuzz/corpus/$target
+  build-fuzz/fuzz/$target "${common[@]}" -max_len=4096 -max_total_time=$short "$corpus" fuzz/corpus/$target
+  echo "== $target: ${long}s, inputs up to 2 MB"
+  build-fuzz/fuzz/$target "${common[@]}" -max_len=2000000 -len_control=0 -max_total_time=$long \
+    "$corpus" fuzz/corpus/$target "$large/$target"
 done
