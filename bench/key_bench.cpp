@@ -1,0 +1,78 @@
+// One key operation through the engine on a recording window, with the Spanish separator.
+// Each iteration first puts back the state the key starts from (a display text and, for "=",
+// the pending operation), which is part of the figure.
+
+#include <benchmark/benchmark.h>
+
+#include "console/key_session.h"
+#include "console/recording_window.h"
+#include "numtext/decimal_separator.h"
+#include "runtime/fpu.h"
+
+namespace {
+
+using namespace marbeto;
+
+void Setup()
+{
+    ResetFloatingPointUnit();
+    SetDecimalSeparator(",");
+}
+
+// "1/24" on "12": read, multiply in extended, round, write "0,5".
+void BM_Key_1_24(benchmark::State& state)
+{
+    Setup();
+    RecordingWindow window;
+    for (auto _ : state) {
+        window.SetDisplayText("12");
+        window.Button42Click(nullptr);
+    }
+    benchmark::DoNotOptimize(window.Acumulador);
+}
+BENCHMARK(BM_Key_1_24);
+
+// "=" with 12 + pending and "3" shown: reads the display twice and writes "15".
+void BM_Key_Equals_Pending(benchmark::State& state)
+{
+    Setup();
+    RecordingWindow window;
+    for (auto _ : state) {
+        window.SetDisplayText("3");
+        window.Acumulador = 12;
+        window.OperacionPendiente = 1;
+        window.BotonIgualClick(nullptr);
+    }
+    benchmark::DoNotOptimize(window.Acumulador);
+}
+BENCHMARK(BM_Key_Equals_Pending);
+
+// A digit key: no number is read or written, only the text grows.
+void BM_Key_Digit(benchmark::State& state)
+{
+    Setup();
+    RecordingWindow window;
+    for (auto _ : state) {
+        window.SetDisplayText("12");
+        window.Boton7Click(nullptr);
+    }
+    benchmark::DoNotOptimize(window.Acumulador);
+}
+BENCHMARK(BM_Key_Digit);
+
+// The console's path for "1/24": caption lookup, dispatch with the fault handler, and the
+// state as JSON, as marbeto-keys does for every line.
+void BM_Session_1_24(benchmark::State& state)
+{
+    Setup();
+    KeySession session;
+    for (auto _ : state) {
+        session.Apply("type 12");
+        session.Apply("1/24");
+        std::string json = session.StateJson("1/24");
+        benchmark::DoNotOptimize(json.data());
+    }
+}
+BENCHMARK(BM_Session_1_24);
+
+}  // namespace
