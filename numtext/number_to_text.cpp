@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "numtext/decimal_separator.h"
 
@@ -52,35 +53,57 @@ void RoundToShown(Decimal& d)
     while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
 }
 
-void AppendScientific(std::string& out, const Decimal& d)
-{
-    out += d.digits[0];
-    if (d.count > 1) {
-        out += DecimalSeparator();
-        out.append(d.digits + 1, d.count - 1);
+// The text is built on the stack: at most 22 characters, with room for a separator of 4 bytes.
+class Writer {
+public:
+    void Put(char c) { text_[size_++] = c; }
+    void Put(const char* chars, int count)
+    {
+        std::memcpy(text_ + size_, chars, count);
+        size_ += count;
     }
-    out += 'E';
-    char exponent[8];
-    out.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, d.exponent - 1).ptr);
+    void Put(const std::string& s) { Put(s.data(), static_cast<int>(s.size())); }
+    void Zeros(int count)
+    {
+        std::memset(text_ + size_, '0', count);
+        size_ += count;
+    }
+    void Exponent(int value) { size_ = std::to_chars(text_ + size_, text_ + sizeof text_, value).ptr - text_; }
+    std::string Text() const { return std::string(text_, size_); }
+
+private:
+    char text_[32];
+    std::size_t size_ = 0;
+};
+
+void WriteScientific(Writer& out, const Decimal& d)
+{
+    out.Put(d.digits[0]);
+    if (d.count > 1) {
+        out.Put(DecimalSeparator());
+        out.Put(d.digits + 1, d.count - 1);
+    }
+    out.Put('E');
+    out.Exponent(d.exponent - 1);
 }
 
-void AppendFixed(std::string& out, const Decimal& d)
+void WriteFixed(Writer& out, const Decimal& d)
 {
     if (d.exponent <= 0) {
-        out += '0';
-        out += DecimalSeparator();
-        out.append(-d.exponent, '0');
-        out.append(d.digits, d.count);
+        out.Put('0');
+        out.Put(DecimalSeparator());
+        out.Zeros(-d.exponent);
+        out.Put(d.digits, d.count);
         return;
     }
     if (d.count <= d.exponent) {
-        out.append(d.digits, d.count);
-        out.append(d.exponent - d.count, '0');
+        out.Put(d.digits, d.count);
+        out.Zeros(d.exponent - d.count);
         return;
     }
-    out.append(d.digits, d.exponent);
-    out += DecimalSeparator();
-    out.append(d.digits + d.exponent, d.count - d.exponent);
+    out.Put(d.digits, d.exponent);
+    out.Put(DecimalSeparator());
+    out.Put(d.digits + d.exponent, d.count - d.exponent);
 }
 
 }  // namespace
@@ -94,14 +117,13 @@ std::string NumberToText(double x)
     Decimal d = LeadingDigits(std::fabs(x));
     RoundToShown(d);
 
-    std::string out;
-    out.reserve(24);
-    if (x < 0) out += '-';
+    Writer out;
+    if (x < 0) out.Put('-');
     if (d.exponent > kShownDigits || d.exponent < -3)
-        AppendScientific(out, d);
+        WriteScientific(out, d);
     else
-        AppendFixed(out, d);
-    return out;
+        WriteFixed(out, d);
+    return out.Text();
 }
 
 }  // namespace marbeto
