@@ -4,13 +4,13 @@
 # started several times, alternating; for each run this measures the time from the start of
 # the process to its first window being mapped, and the program's memory (PSS, from
 # /proc/PID/smaps_rollup) once it has shown the window and gone idle.
-# Usage: bench/startup.sh [runs]   (builds in build-bench/ unless BUILD_DIR is given)
+# Usage: bench/startup.sh [runs]   (builds in build-startup/ unless BUILD_DIR is given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-build=${BUILD_DIR:-build-bench}
+build=${BUILD_DIR:-build-startup}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARBETO_BUILD_TESTS=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARBETO_BUILD_TESTS=OFF -DMARBETO_BUILD_UI=ON \
   -DMARBETO_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target marbeto marbeto_bare_window >/dev/null
 
