@@ -6,9 +6,11 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 #include "forms/form.h"
@@ -67,11 +69,12 @@ int StartupShowMode()
     const char* text = std::getenv("MARBETO_SHOW_MODE");
     if (!text || !*text)
         return 10;
-    char* end = nullptr;
-    const long mode = std::strtol(text, &end, 10);
-    if (*end != '\0' || mode < 0 || mode > 1000)
+    const std::string_view digits(text);
+    int mode = 10;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), mode);
+    if (error != std::errc() || end != digits.data() + digits.size() || mode < 0)
         return 10;
-    return static_cast<int>(mode);
+    return mode;
 }
 
 TApplication::TApplication()
