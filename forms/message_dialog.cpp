@@ -8,11 +8,31 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 
 namespace marbeto {
 namespace {
+
+// Puts the message at topLeft. A message too wide (a long word) or too tall for the screen
+// scrolls inside a box that fits, so the caption and the OK button stay on screen.
+QSize PlaceMessage(QDialog* box, QLabel* message, QPoint topLeft, const QRect& screenArea)
+{
+    const QSize limit(screenArea.width() / 2, screenArea.height() * 3 / 5);
+    if (message->width() <= limit.width() && message->height() <= limit.height()) {
+        message->setParent(box);
+        message->move(topLeft);
+        return message->size();
+    }
+    auto* scroller = new QScrollArea(box);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(message);
+    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize size(std::min(message->width() + bar, limit.width()), std::min(message->height() + bar, limit.height()));
+    scroller->setGeometry(QRect(topLeft, size));
+    return size;
+}
 
 class MessageBox : public QDialog {
 public:
@@ -57,14 +77,15 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(32, 32));
     iconLabel->setGeometry(px(2 * w), h, 32, 32);
 
-    auto* message = new QLabel(this);
+    auto* message = new QLabel;
     message->setObjectName(QStringLiteral("Message"));
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message->setText(text);
+    message->setFixedSize(textBox.width() + 1, textBox.height());
     const int textLeft = px(2 * w) + 32 + px(2.5 * w);
-    message->setGeometry(textLeft, h, textBox.width() + 1, textBox.height());
+    const QSize messageSize = PlaceMessage(this, message, QPoint(textLeft, h), screenArea);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
@@ -73,9 +94,8 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     const int buttonWidth = std::max(px(12.5 * w), metrics.horizontalAdvance(ok->text()) + 8);
     const int buttonHeight = px(1.75 * h);
-    const int buttonTop = h + std::max(32, textBox.height()) + px(1.25 * h);
-    const int clientWidth =
-        std::max(textLeft + textBox.width() + 1, buttonWidth + px(2 * w)) + px(2 * w);
+    const int buttonTop = h + std::max(32, messageSize.height()) + px(1.25 * h);
+    const int clientWidth = std::max(textLeft + messageSize.width(), buttonWidth + px(2 * w)) + px(2 * w);
     ok->setGeometry((clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
     ok->setFocus(Qt::OtherFocusReason);
 

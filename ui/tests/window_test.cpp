@@ -609,6 +609,19 @@ private slots:
         QVERIFY(seen->size.height() > oneLine->size.height() * 3);
     }
 
+    // A typed text of the edit box's full length, quoted in an error box, keeps the box on screen.
+    void longWordScrollsInsideTheScreen()
+    {
+        const QString word(32767, QLatin1Char('a'));
+        const auto seen =
+            WithBox([&] { ShowMessageDialog(word, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); }, PressOk);
+        QVERIFY(seen);
+        QCOMPARE(seen->text, word);
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY(seen->size.width() <= screen.width());
+        QVERIFY(seen->size.height() <= screen.height());
+    }
+
     void guardedConditionsAskForErrorDialogs()
     {
         TForm1& form = ShownForm();
