@@ -91,7 +91,11 @@ TMenuItem::TMenuItem(QObject* owner, const QString& name, const QString& caption
 {
     setObjectName(name);
     action_->setObjectName(name);
-    action_->setSeparator(IsSeparator());
+    if (IsSeparator()) {
+        // A separator is a line only; styles would otherwise draw its "-" beside the line.
+        action_->setSeparator(true);
+        action_->setText(QString());
+    }
     connect(action_, &QAction::triggered, this, [this] { Click(); });
 }
 

@@ -452,10 +452,11 @@ private slots:
         QCOMPARE(bar[0]->text(), QStringLiteral("&Archivo"));
         QCOMPARE(bar[1]->text(), QStringLiteral("A&yuda"));
         QStringList archivo, ayuda;
+        // A separator is listed as "-", followed by any text a style would draw beside its line.
         for (QAction* action : form.Archivo1->Submenu()->actions())
-            archivo << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            archivo << (action->isSeparator() ? QStringLiteral("-") + action->text() : action->text());
         for (QAction* action : form.Ayuda1->Submenu()->actions())
-            ayuda << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            ayuda << (action->isSeparator() ? QStringLiteral("-") + action->text() : action->text());
         QCOMPARE(archivo, QStringList{QStringLiteral("&Salir")});
         QCOMPARE(ayuda, (QStringList{QStringLiteral("&Temas de Ayuda"), QStringLiteral("-"), QStringLiteral("&Acerca de")}));
         for (TMenuItem* item : {form.Salir1, form.Ayuda2, form.Acercade1})
