@@ -6,7 +6,7 @@ packages=(
   # build and tests
   cmake ninja-build g++ libgtest-dev libbenchmark-dev locales
   # the window
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
   # the window icon (SVG icon engine)
   libqt6svg6
   # the real-window test
