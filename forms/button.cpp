@@ -26,33 +26,24 @@ void TButton::Click()
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    switch (plain ? event->key() : 0) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the focused key, as Space does; no key is a default button.
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            click();
-            return;
-        }
-        break;
+        click();
+        return;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            focusNextPrevChild(false);
-            return;
-        }
-        break;
+        focusNextPrevChild(false);
+        return;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            focusNextPrevChild(true);
-            return;
-        }
-        break;
+        focusNextPrevChild(true);
+        return;
     default:
-        break;
+        QPushButton::keyPressEvent(event);
     }
-    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace marbeto
