@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 build=${BUILD_DIR:-build-startup}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARBETO_BUILD_TESTS=OFF -DMARBETO_BUILD_UI=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMARBETO_BUILD_UI=ON \
   -DMARBETO_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target marbeto marbeto_bare_window >/dev/null
 

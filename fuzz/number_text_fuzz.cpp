@@ -23,7 +23,7 @@
 #include "runtime/fpu.h"
 
 #ifdef MARBETO_FUZZ_REPLAY
-#include "fuzz/replay.h"
+#include "replay.h"
 #endif
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/replay.h"
+#include "replay.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARBETO_BUILD_BENCH=ON \
-  -DMARBETO_BUILD_UI=OFF -DMARBETO_BUILD_TESTS=OFF -DMARBETO_WERROR=ON >/dev/null
+  -DMARBETO_BUILD_UI=OFF -DBUILD_TESTING=OFF -DMARBETO_WERROR=ON >/dev/null
 cmake --build build-bench -j 2 --target number_text_bench key_bench
 
 # Medians of three runs: the machine may be busy with other work.

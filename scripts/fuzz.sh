@@ -16,7 +16,7 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
 fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMARBETO_BUILD_FUZZ=ON -DMARBETO_BUILD_TESTS=OFF -DMARBETO_BUILD_UI=OFF -DMARBETO_WERROR=ON >/dev/null
+  -DMARBETO_BUILD_FUZZ=ON -DBUILD_TESTING=OFF -DMARBETO_BUILD_UI=OFF -DMARBETO_WERROR=ON >/dev/null
 cmake --build build-fuzz -j 2 --target number_text_fuzz key_script_fuzz
 
 # Megabyte seeds: PREFIX, then COUNT times CHAR, then SUFFIX (printf escapes allowed).
