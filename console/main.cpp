@@ -3,11 +3,14 @@
 #include <iostream>
 
 #include "console/key_session.h"
+#include "console/program_options.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto status = marbeto::AnswerCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
     marbeto::ResetFloatingPointUnit();
     marbeto::ReadRegionalSettings();
     std::ios::sync_with_stdio(false);

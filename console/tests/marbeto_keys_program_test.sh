@@ -2,6 +2,7 @@
 # Runs the marbeto-keys program as a user would, through a pipe.
 set -u
 program=$1
+version=$2
 fail() { echo "FAIL: $*"; exit 1; }
 
 displays=$(printf 'sep ,\n1\n2\n+\n3\n=\n=\n' | "$program" | sed 's/.*"display":"\([^"]*\)".*/\1/' | tr '\n' ' ')
@@ -17,4 +18,25 @@ err=$(printf '5\nnonsense\n' | "$program" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "unknown line exited with $status"
 case "$err" in *nonsense*) ;; *) fail "stderr does not name the line: $err" ;; esac
+# The command line: --help and --version answer without reading the input; anything else is
+# refused with the same status as an unknown line, before any output.
+out=$(timeout 5 "$program" --version </dev/zero)
+[ $? -eq 0 ] || fail "--version failed"
+[ "$(head -n 1 <<<"$out")" = "marbeto-keys (Marbeto) $version" ] || fail "--version gave: $out"
+out=$(timeout 5 "$program" --help </dev/zero)
+[ $? -eq 0 ] || fail "--help failed"
+[ "$(head -n 1 <<<"$out")" = "Usage: marbeto-keys [OPTION]" ] || fail "--help gave: $out"
+for item in 'type TEXT' 'sep C' '--version' 'Pulgadas --> mm' 'Exit status'; do
+  grep -qF -- "$item" <<<"$out" || fail "--help does not mention $item"
+done
+"$program" --version >/dev/full 2>/dev/null
+[ $? -eq 1 ] || fail "--version into a full disk did not fail"
+for argument in --nonsense -h script.txt; do
+  out=$(printf '1\n' | "$program" "$argument" 2>"${TMPDIR:-/tmp}/marbeto-keys-err.$$")
+  status=$?
+  err=$(cat "${TMPDIR:-/tmp}/marbeto-keys-err.$$"); rm -f "${TMPDIR:-/tmp}/marbeto-keys-err.$$"
+  [ "$status" -eq 2 ] || fail "$argument exited with $status"
+  [ -z "$out" ] || fail "$argument still ran the script: $out"
+  case "$err" in *"'$argument'"*"--help"*) ;; *) fail "$argument gave the message: $err" ;; esac
+done
 echo "1 passed, 0 failed"
