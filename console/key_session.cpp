@@ -42,7 +42,7 @@ KeySession::Line KeySession::Apply(std::string_view line)
 
     const Key* key = FindKeyByCaption(line);
     if (key == nullptr) return Line::Unknown;
-    DispatchOperation([&] { (window_.*(key->click))(nullptr); },
+    DispatchOperation([&] { Press(*key, window_); },
                       [&](std::string text) { lastError_ = std::move(text); });
     return Line::Applied;
 }

@@ -66,9 +66,19 @@ TEST(KeyScript, SkipsBlankAndCommentLinesAndTakesWindowsLineEnds)
     EXPECT_NE(result.out.find(R"({"key":"type","display":"")"), std::string::npos);
 }
 
+TEST(KeyScript, PercentKeyAnswersWithTheStateUnchanged)
+{
+    const Output result = RunScript("MS\ntype 5\n+\n%\n");
+    EXPECT_EQ(result.status, 0);
+    const std::size_t plus = result.out.find(R"({"key":"+")");
+    const std::size_t percent = result.out.find(R"({"key":"%")");
+    ASSERT_NE(percent, std::string::npos) << result.out;
+    EXPECT_EQ(result.out.substr(percent + 9), result.out.substr(plus + 9, percent - plus - 9));
+}
+
 TEST(KeyScript, StopsAtAnUnknownLineAfterTheOutputBeforeIt)
 {
-    for (const char* bad : {"7 ", "raiz", "sep", "sep ..", "types 5", "%"}) {
+    for (const char* bad : {"7 ", "raiz", "sep", "sep ..", "types 5", "%%"}) {
         SCOPED_TRACE(bad);
         const Output result = RunScript(std::string("5\n") + bad + "\n6\n");
         EXPECT_EQ(result.status, 2);

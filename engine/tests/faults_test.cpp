@@ -85,15 +85,16 @@ TEST_F(Faults, KeysThatReadNoNumberNeverFail)
 
 TEST(KeyTable, NamesEveryKeyOnceWithItsOwnOperation)
 {
-    EXPECT_EQ(Keys().size(), 40u);
+    EXPECT_EQ(Keys().size(), 41u);
     for (const Key& key : Keys()) {
         EXPECT_EQ(FindKeyByCaption(key.caption), &key) << key.caption;
+        EXPECT_EQ(FindKeyByControl(key.control), &key) << key.control;
+        EXPECT_EQ(key.click == nullptr, key.caption == "%") << key.caption;
         for (const Key& other : Keys())
             if (&other != &key) {
                 EXPECT_NE(other.click, key.click) << key.caption << " " << other.caption;
             }
     }
-    EXPECT_EQ(FindKeyByCaption("%"), nullptr);
 }
 
 }  // namespace
