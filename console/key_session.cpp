@@ -1,5 +1,7 @@
 #include "console/key_session.h"
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -30,6 +32,9 @@ void AppendField(std::string& out, const char* name)
     out += name;
     out += "\":";
 }
+
+// ": " and the system's words for a failed read or write, when it left any.
+std::string Reason(int error) { return error != 0 ? std::string(": ") + std::strerror(error) : std::string(); }
 
 }  // namespace
 
@@ -112,6 +117,11 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
             break;
         case KeySession::Line::Applied:
             out << session.StateJson(line) << '\n' << std::flush;
+            if (!out) {
+                err << "marbeto-keys: cannot write standard output" << Reason(errno) << "; stopped at line "
+                    << number << '\n';
+                return 1;
+            }
             break;
         case KeySession::Line::Unknown: {
             std::string quoted;
@@ -120,6 +130,10 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
             return 2;
         }
         }
+    }
+    if (in.bad()) {
+        err << "marbeto-keys: cannot read standard input" << Reason(errno) << '\n';
+        return 1;
     }
     return 0;
 }

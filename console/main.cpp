@@ -5,9 +5,15 @@
 #include "console/key_session.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"
+#include "runtime/standard_descriptors.h"
 
 int main()
 {
+    const auto closed = marbeto::OpenStandardDescriptors();
+    if (closed[1]) {
+        std::cerr << "marbeto-keys: standard output is closed\n";
+        return 1;
+    }
     marbeto::ResetFloatingPointUnit();
     marbeto::ReadRegionalSettings();
     std::ios::sync_with_stdio(false);

@@ -17,4 +17,25 @@ err=$(printf '5\nnonsense\n' | "$program" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "unknown line exited with $status"
 case "$err" in *nonsense*) ;; *) fail "stderr does not name the line: $err" ;; esac
+# Output that cannot be written, or input that cannot be read, is an error, never a silent 0.
+expect_failure() {  # name expected-stderr-words command...
+  local name=$1 words=$2
+  shift 2
+  err=$("$@" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 1 ] || fail "$name exited with $status"
+  case "$err" in *"$words"*) ;; *) fail "$name said: $err" ;; esac
+}
+expect_failure "output on /dev/full" "cannot write standard output" sh -c "printf '1\\n' | '$program' >/dev/full"
+expect_failure "output closed" "standard output is closed" sh -c "printf '1\\n' | '$program' >&-"
+expect_failure "input a directory" "cannot read standard input" sh -c "'$program' < /"
+# A reader that has gone, with SIGPIPE ignored: the write fails instead of killing the program.
+status=$(trap '' PIPE; yes 5 2>/dev/null | "$program" 2>/dev/null | head -c 1 >/dev/null; echo "${PIPESTATUS[1]}")
+[ "$status" -eq 1 ] || fail "a gone reader with SIGPIPE ignored exited with $status"
+
+# Closed standard error (or input) changes nothing else.
+shown=$(printf '7\n' | "$program" 2>&- | tail -n 1)
+case "$shown" in *'"display":"07"'*) ;; *) fail "with stderr closed: $shown" ;; esac
+shown=$("$program" <&- | wc -c)
+[ "$shown" -eq 0 ] || fail "with stdin closed it wrote $shown bytes"
 echo "1 passed, 0 failed"

@@ -35,7 +35,8 @@ private:
     std::optional<std::string> lastError_;
 };
 
-// Runs a whole script; 0 when every line was known, 2 after the first unknown line.
+// Runs a whole script; 0 when every line was known and written, 2 after the first unknown
+// line, 1 when the input cannot be read or the output cannot be written.
 int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace marbeto
