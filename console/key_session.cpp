@@ -36,6 +36,13 @@ void AppendField(std::string& out, const char* name)
 // ": " and the system's words for a failed read or write, when it left any.
 std::string Reason(int error) { return error != 0 ? std::string(": ") + std::strerror(error) : std::string(); }
 
+std::string Quoted(std::string_view line)
+{
+    std::string quoted;
+    json::AppendString(quoted, line);
+    return quoted;
+}
+
 }  // namespace
 
 KeySession::Line KeySession::Apply(std::string_view line)
@@ -43,7 +50,7 @@ KeySession::Line KeySession::Apply(std::string_view line)
     if (IsBlank(line) || line.front() == '#') return Line::Ignored;
     window_.ForgetDialog();
     lastError_.reset();
-    if (ApplyCommand(line)) return Line::Applied;
+    if (const auto command = ApplyCommand(line)) return *command;
 
     const Key* key = FindKeyByCaption(line);
     if (key == nullptr) return Line::Unknown;
@@ -52,21 +59,23 @@ KeySession::Line KeySession::Apply(std::string_view line)
     return Line::Applied;
 }
 
-bool KeySession::ApplyCommand(std::string_view line)
+std::optional<KeySession::Line> KeySession::ApplyCommand(std::string_view line)
 {
     if (line == "type") {
         window_.SetDisplayText("");
-        return true;
+        return Line::Applied;
     }
     if (line.starts_with("type ")) {
         window_.SetDisplayText(std::string(line.substr(5)));
-        return true;
+        return Line::Applied;
     }
-    if (line.starts_with("sep ") && IsSingleChar(line.substr(4))) {
-        SetDecimalSeparator(line.substr(4));
-        return true;
+    if (line == "sep" || line.starts_with("sep ")) {
+        const std::string_view separator = line.substr(std::min<std::size_t>(4, line.size()));
+        if (!IsUsableSeparator(separator)) return Line::BadSeparator;
+        SetDecimalSeparator(separator);
+        return Line::Applied;
     }
-    return false;
+    return std::nullopt;
 }
 
 std::string KeySession::StateJson(std::string_view line) const
@@ -123,12 +132,13 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
                 return 1;
             }
             break;
-        case KeySession::Line::Unknown: {
-            std::string quoted;
-            json::AppendString(quoted, line);
-            err << "marbeto-keys: line " << number << ": unknown key or command " << quoted << '\n';
+        case KeySession::Line::Unknown:
+            err << "marbeto-keys: line " << number << ": unknown key or command " << Quoted(line) << '\n';
             return 2;
-        }
+        case KeySession::Line::BadSeparator:
+            err << "marbeto-keys: line " << number << ": " << Quoted(line)
+                << ": sep takes exactly one character, other than a digit, \"+\", \"-\", \"E\", \"e\" or a blank\n";
+            return 2;
         }
     }
     if (in.bad()) {

@@ -78,7 +78,7 @@ TEST(KeyScript, PercentKeyAnswersWithTheStateUnchanged)
 
 TEST(KeyScript, StopsAtAnUnknownLineAfterTheOutputBeforeIt)
 {
-    for (const char* bad : {"7 ", "raiz", "sep", "sep ..", "types 5", "%%"}) {
+    for (const char* bad : {"7 ", "raiz", "sep!", "types 5", "%%"}) {
         SCOPED_TRACE(bad);
         const Output result = RunScript(std::string("5\n") + bad + "\n6\n");
         EXPECT_EQ(result.status, 2);
@@ -87,6 +87,18 @@ TEST(KeyScript, StopsAtAnUnknownLineAfterTheOutputBeforeIt)
         std::string quoted;
         json::AppendString(quoted, bad);
         EXPECT_NE(result.err.find(quoted), std::string::npos) << result.err;
+    }
+}
+
+TEST(KeyScript, RefusesASeparatorThatIsNotOneUsableCharacter)
+{
+    for (const char* bad : {"sep", "sep ", "sep ..", "sep 5", "sep +", "sep -", "sep E", "sep e", "sep  "}) {
+        SCOPED_TRACE(bad);
+        const Output result = RunScript(std::string("5\n") + bad + "\n6\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+        EXPECT_NE(result.err.find("line 2"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("exactly one character"), std::string::npos) << result.err;
     }
 }
 

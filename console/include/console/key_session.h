@@ -16,7 +16,8 @@ namespace marbeto {
 
 class KeySession {
 public:
-    enum class Line { Ignored, Applied, Unknown };
+    // BadSeparator: a "sep" line without exactly one usable character.
+    enum class Line { Ignored, Applied, Unknown, BadSeparator };
 
     // Applies one line (without its line end).
     Line Apply(std::string_view line);
@@ -29,7 +30,7 @@ public:
     std::string StateJson(std::string_view line) const;
 
 private:
-    bool ApplyCommand(std::string_view line);
+    std::optional<Line> ApplyCommand(std::string_view line);
 
     RecordingWindow window_;
     std::optional<std::string> lastError_;
