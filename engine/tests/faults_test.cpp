@@ -18,19 +18,21 @@ const char* const kReadingKeys[] = {
 class Faults : public KeyScriptTest {
 protected:
     // Display, indicator and the five fields, without the outcome of the last line.
-    static std::string State(const KeySession& session)
+    static testing::CalculatorState State(const testing::TestSession& session)
     {
-        const std::string json = session.StateJson("");
-        return json.substr(0, json.find(",\"dialog\":"));
+        testing::CalculatorState state = session.State();
+        state.dialog.clear();
+        state.error.clear();
+        return state;
     }
 
     // Applies key after setup and expects the error box text and no change at all.
     void ExpectFailsAndChangesNothing(const std::string& setup, const std::string& key, const std::string& error)
     {
         SCOPED_TRACE(setup + " then " + key);
-        KeySession session;
+        testing::TestSession session;
         testing::RunScript(session, setup);
-        const std::string before = State(session);
+        const testing::CalculatorState before = State(session);
         testing::RunScript(session, key);
         EXPECT_EQ(testing::ErrorOf(session), error);
         EXPECT_EQ(State(session), before);
@@ -77,7 +79,7 @@ TEST_F(Faults, KeysThatReadNoNumberNeverFail)
 {
     for (const char* key : {"0", "1", "9", ",", "C", "CE", "MC", "MR"}) {
         SCOPED_TRACE(key);
-        KeySession session;
+        testing::TestSession session;
         testing::RunScript(session, std::string("type abc|") + key);
         EXPECT_FALSE(session.LastError());
     }
