@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/keys.h"
 #include "testing/key_script.h"
@@ -82,6 +85,79 @@ TEST_F(Faults, KeysThatReadNoNumberNeverFail)
         testing::TestSession session;
         testing::RunScript(session, std::string("type abc|") + key);
         EXPECT_FALSE(session.LastError());
+    }
+}
+
+// A state in which every field differs from what a failing key would write first: a write made
+// before the failing step shows as a change.
+testing::CalculatorState MidCalculation(std::string display, std::int32_t pendingOperation)
+{
+    return {.display = std::move(display),
+            .indicator = "",  // the user emptied the memory box; Memoria still holds 3
+            .acumulador = std::bit_cast<std::uint64_t>(7.0),
+            .memoria = std::bit_cast<std::uint64_t>(3.0),
+            .marcaCero = false,
+            .nuevaEntrada = true,
+            .op = pendingOperation};
+}
+
+TEST_F(Faults, AFailingKeyWritesNothingBeforeItsFailingStep)
+{
+    const struct {
+        const char* text;
+        const char* error;
+    } failures[] = {
+        {"1E400", "Floating point overflow."},
+        {"abc", "'abc' is not a valid floating point value."},
+        {"", "'' is not a valid floating point value."},
+    };
+    std::vector<std::string> keys(std::begin(kReadingKeys), std::end(kReadingKeys));
+    keys.push_back("=");
+    for (const auto& failure : failures)
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(key + " on \"" + failure.text + "\"");
+            // A pending operation other than the key's own.
+            const testing::CalculatorState before = MidCalculation(failure.text, key == "*" ? 1 : 3);
+            testing::TestSession session;
+            session.Load(before);
+            ASSERT_TRUE(session.Apply(key));
+            testing::CalculatorState expected = before;
+            expected.error = failure.error;
+            EXPECT_EQ(session.State(), expected);
+        }
+}
+
+TEST_F(Faults, AResultBeyondTheRangeWritesNothing)
+{
+    const struct {
+        const char* display;
+        double acumulador;
+        std::int32_t op;
+        const char* key;
+    } cases[] = {
+        {"1E200", 1e200, 3, "="},
+        {"1E-200", 1e200, 4, "="},
+        {"-1E308", 1e308, 2, "="},
+        {"1E308", 1e308, 1, "="},
+        {"1E308", 7, 3, "M+"},
+        {"1E307", 7, 3, "*144"},
+        {"1E307", 7, 3, "*72"},
+        {"1E308", 7, 3, "Pulgadas --> mm"},
+        {"1E308", 7, 3, "m ---> Pies"},
+        {"1E-309", 7, 3, "1/x"},
+        {"-0", 7, 3, "1/x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " on " + c.display);
+        testing::CalculatorState before = MidCalculation(c.display, c.op);
+        before.acumulador = std::bit_cast<std::uint64_t>(c.acumulador);
+        before.memoria = std::bit_cast<std::uint64_t>(1e308);
+        testing::TestSession session;
+        session.Load(before);
+        ASSERT_TRUE(session.Apply(c.key));
+        testing::CalculatorState expected = before;
+        expected.error = c.display == std::string("-0") ? "Floating point division by zero." : "Floating point overflow.";
+        EXPECT_EQ(session.State(), expected);
     }
 }
 

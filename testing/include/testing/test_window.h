@@ -25,8 +25,8 @@ struct CalculatorState {
     bool marcaCero = true;
     bool nuevaEntrada = false;
     std::int32_t op = 0;
-    std::string dialog;  // "text" of the key's message dialog, empty for none
-    std::string error;   // the key's error box, empty for none
+    std::string dialog = {};  // the text of the key's message dialog, empty for none
+    std::string error = {};   // the key's error box, empty for none
 
     friend bool operator==(const CalculatorState&, const CalculatorState&) = default;
 };
