@@ -6,9 +6,15 @@
 #include "console/program_options.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"
+#include "runtime/standard_descriptors.h"
 
 int main(int argc, char** argv)
 {
+    const auto closed = marbeto::OpenStandardDescriptors();
+    if (closed[1]) {
+        std::cerr << "marbeto-keys: standard output is closed\n";
+        return 1;
+    }
     if (const auto status = marbeto::AnswerCommandLine(argc, argv, std::cout, std::cerr))
         return *status;
     marbeto::ResetFloatingPointUnit();

@@ -15,12 +15,13 @@ a line on standard output.
 
 Items:
   KEY        a key caption exactly as on the key: 0 ... 9 , +/- Retroceso C CE
-             + - * / = raíz 1/x MS MR MC M+ 1/24 *24 1/32 *32 1/48 *48
+             + - * / = raíz % 1/x MS MR MC M+ 1/24 *24 1/32 *32 1/48 *48
              1/72 *72 1/144 *144, "Pies --> m", "m ---> Pies",
              "Pulgadas --> mm", "mm --> Pulgadas" (without the quotes)
   type TEXT  the user replaces the whole display text with TEXT
              ("type" alone: empty text)
-  sep C      the regional settings change, making C the decimal separator
+  sep C      the regional settings change, making C the decimal separator;
+             C is one character, not a digit, "+", "-", "E", "e" or a blank
   # ...      a comment; comments and blank lines give no output
 
 Each object holds, in this order: key, display, indicator, acumulador and
@@ -35,7 +36,9 @@ Options:
 
 Exit status:
   0  every line of the input was known
-  2  an unknown line (the run stops there) or an unknown option
+  1  the input could not be read or the output could not be written
+  2  an unknown line or an unusable separator (the run stops there),
+     or an unknown option
 
 Example:
   printf '1\n2\n+\n3\n=\n' | marbeto-keys
@@ -57,7 +60,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
         out << (argument == "--help" ? helpText : versionText) << std::flush;
         if (out)
             return 0;
-        err << "marbeto-keys: write error\n";
+        err << "marbeto-keys: cannot write standard output\n";
         return 1;
     }
     if (argument.size() > 1 && argument.front() == '-')

@@ -18,6 +18,28 @@ err=$(printf '5\nnonsense\n' | "$program" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "unknown line exited with $status"
 case "$err" in *nonsense*) ;; *) fail "stderr does not name the line: $err" ;; esac
+# Output that cannot be written, or input that cannot be read, is an error, never a silent 0.
+expect_failure() {  # name expected-stderr-words command...
+  local name=$1 words=$2
+  shift 2
+  err=$("$@" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 1 ] || fail "$name exited with $status"
+  case "$err" in *"$words"*) ;; *) fail "$name said: $err" ;; esac
+}
+expect_failure "output on /dev/full" "cannot write standard output" sh -c "printf '1\\n' | '$program' >/dev/full"
+expect_failure "output closed" "standard output is closed" sh -c "printf '1\\n' | '$program' >&-"
+expect_failure "input a directory" "cannot read standard input" sh -c "'$program' < /"
+# A reader that has gone, with SIGPIPE ignored: the write fails instead of killing the program.
+status=$(trap '' PIPE; yes 5 2>/dev/null | "$program" 2>/dev/null | head -c 1 >/dev/null; echo "${PIPESTATUS[1]}")
+[ "$status" -eq 1 ] || fail "a gone reader with SIGPIPE ignored exited with $status"
+
+# Closed standard error (or input) changes nothing else.
+shown=$(printf '7\n' | "$program" 2>&- | tail -n 1)
+case "$shown" in *'"display":"07"'*) ;; *) fail "with stderr closed: $shown" ;; esac
+shown=$("$program" <&- | wc -c)
+[ "$shown" -eq 0 ] || fail "with stdin closed it wrote $shown bytes"
+
 # The command line: --help and --version answer without reading the input; anything else is
 # refused with the same status as an unknown line, before any output.
 out=$(timeout 5 "$program" --version </dev/zero)
@@ -29,12 +51,13 @@ out=$(timeout 5 "$program" --help </dev/zero)
 for item in 'type TEXT' 'sep C' '--version' 'Pulgadas --> mm' 'Exit status'; do
   grep -qF -- "$item" <<<"$out" || fail "--help does not mention $item"
 done
-"$program" --version >/dev/full 2>/dev/null
-[ $? -eq 1 ] || fail "--version into a full disk did not fail"
+expect_failure "--version on /dev/full" "cannot write standard output" sh -c "'$program' --version >/dev/full"
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 for argument in --nonsense -h script.txt; do
-  out=$(printf '1\n' | "$program" "$argument" 2>"${TMPDIR:-/tmp}/marbeto-keys-err.$$")
+  out=$(printf '1\n' | "$program" "$argument" 2>"$errors")
   status=$?
-  err=$(cat "${TMPDIR:-/tmp}/marbeto-keys-err.$$"); rm -f "${TMPDIR:-/tmp}/marbeto-keys-err.$$"
+  err=$(cat "$errors")
   [ "$status" -eq 2 ] || fail "$argument exited with $status"
   [ -z "$out" ] || fail "$argument still ran the script: $out"
   case "$err" in *"'$argument'"*"--help"*) ;; *) fail "$argument gave the message: $err" ;; esac
