@@ -40,7 +40,7 @@ public:
     }
 };
 
-// The end of the session (or a plain kill) asks the program to end as closing its window does.
+// The end of the session, a plain kill or Ctrl+C asks the program to end as closing its window does.
 // The handler only writes a byte; the event loop reads it and terminates in order.
 int endRequestPipe[2] = {-1, -1};
 
@@ -107,7 +107,13 @@ void TApplication::WatchEndRequests()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    // Ctrl+C and a closed terminal, unless whoever started the program chose to ignore them
+    // (a script's background job, nohup).
+    for (const int signal : {SIGINT, SIGHUP}) {
+        struct sigaction inherited {};
+        if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
 }
 
 TApplication::~TApplication()
