@@ -2,14 +2,15 @@
 
 #include <QFocusEvent>
 #include <QPalette>
+#include <climits>
 
 namespace marbeto {
 
 TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
 {
     setObjectName(name);
-    // No limit beyond the one every edit box has.
-    setMaxLength(32767);
+    // No limit beyond the toolkit's own: it counts the length in an int.
+    setMaxLength(INT_MAX);
     SetColor(palette().color(QPalette::Active, QPalette::Base));
 }
 
@@ -26,7 +27,14 @@ void TEdit::SetColor(const QColor& background)
 
 std::string TEdit::Text() const { return text().toStdString(); }
 
-void TEdit::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+void TEdit::SetText(const std::string& text)
+{
+    const QString converted = QString::fromStdString(text);
+    // The box would cut the text at its limit without a word; the operation fails instead.
+    if (converted.size() > maxLength())
+        throw ETextTooLong();
+    setText(converted);
+}
 
 void TEdit::focusInEvent(QFocusEvent* event)
 {

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: layout, focus, keys, menu, dialogs, error box.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -12,10 +13,13 @@
 #include <QStyle>
 #include <QTimer>
 #include <QtTest>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "console/recording_window.h"
 #include "engine/keys.h"
@@ -122,6 +126,37 @@ void Load(Window& window, const State& state)
 }
 
 QString Name(const QWidget* widget) { return widget ? widget->objectName() : QStringLiteral("(none)"); }
+
+// Failures from inside and outside the program's own family, and the error box's text for each.
+struct Failure {
+    const char* name;
+    std::function<void()> raise;
+    const char* boxText;
+};
+
+const std::vector<Failure>& Failures()
+{
+    static const std::vector<Failure> failures{
+        {"conversion", [] { throw EConvertError("Resource TForm1 not found"); }, "Resource TForm1 not found."},
+        {"no memory", [] { throw std::bad_alloc(); }, "Out of memory."},
+        {"length", [] { throw std::length_error("basic_string::_M_replace_aux"); }, "basic_string::_M_replace_aux."},
+    };
+    return failures;
+}
+
+// A main form whose building fails with the failure chosen before.
+int unbuildableFailure = 0;
+
+struct Unbuildable : TForm {
+    Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto")) { Failures()[unbuildableFailure].raise(); }
+};
+
+void AddFailureRows()
+{
+    QTest::addColumn<int>("failure");
+    for (std::size_t i = 0; i < Failures().size(); ++i)
+        QTest::newRow(Failures()[i].name) << int(i);
+}
 
 }  // namespace
 
@@ -687,6 +722,67 @@ private slots:
         QCOMPARE(form.Pantalla->text(), QStringLiteral("5"));
     }
 
+    // Every failure that leaves a key or a menu command reaches the error box, and the window
+    // goes on.
+    void everyFailureOfAClickReachesTheErrorBox_data() { AddFailureRows(); }
+
+    void everyFailureOfAClickReachesTheErrorBox()
+    {
+        QFETCH(int, failure);
+        TForm1& form = ShownForm();
+        form.Boton5->OnClick = [failure](TObject*) { Failures()[failure].raise(); };
+        form.Acercade1->OnClick = form.Boton5->OnClick;
+        for (const auto& click : std::vector<std::function<void()>>{[&] { Click(form.Boton5); },
+                                                                     [&] { form.Acercade1->Action()->trigger(); }}) {
+            const auto seen = WithBox(click, PressOk);
+            QVERIFY(seen);
+            QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
+            QCOMPARE(seen->text, QString::fromUtf8(Failures()[failure].boxText));
+            QCOMPARE(seen->icon, StandardIcon(QStyle::SP_MessageBoxCritical));
+        }
+        Click(form.Boton7);
+        QCOMPARE(StateOf(form), (State{"07", "", 0, 0, false, false, 0}));
+    }
+
+    // Texts beyond the 32767 characters an edit box used to keep stay whole, pasted into
+    // either box or grown by the keys.
+    void longTextsStayWhole()
+    {
+        TForm1& form = ShownForm();
+        const QString pasted(40000, u'1');
+        for (TEdit* box : {form.Pantalla, form.CampoMemoria}) {
+            QGuiApplication::clipboard()->setText(pasted);
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(box->text(), pasted);
+        }
+        Click(form.Boton5);
+        Click(form.Button12);
+        QCOMPARE(form.Pantalla->text(), pasted + QStringLiteral("5,"));
+        form.Pantalla->SetText(std::string(70000, '2'));
+        QCOMPARE(form.Pantalla->text(), QString(70000, u'2'));
+    }
+
+    // Where the display cannot grow, a key that would grow it fails in the error box and changes
+    // nothing. No test can fill the real limit of 2^31 - 1 characters, so it is lowered here.
+    void keyOnAFullDisplayFailsInTheErrorBox()
+    {
+        TForm1& form = ShownForm();
+        QCOMPARE(form.Pantalla->maxLength(), INT_MAX);
+        QCOMPARE(form.CampoMemoria->maxLength(), INT_MAX);
+        form.Pantalla->setMaxLength(6);
+        const State full{"123456", "", 0, 0, true, false, 0};
+        Load(form, full);
+        for (TButton* key : {form.Boton5, form.Button12}) {
+            const auto seen = WithBox([&] { Click(key); }, PressOk);
+            QVERIFY2(seen, qPrintable(Name(key)));
+            QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
+            QCOMPARE(seen->text, QStringLiteral("Text too long."));
+            QCOMPARE(StateOf(form), full);
+        }
+    }
+
     void focusAndSelectionComeBackAfterADialog()
     {
         TForm1& form = ShownForm();
@@ -812,26 +908,32 @@ private slots:
         QCOMPARE(Application->TerminateRequests(), before + 1);
     }
 
+    // Any failure while the main form is built, of the family or not, is shown in the error box;
+    // the reference is null, no form is kept, and the result is 0.
+    void failureWhileBuildingShowsTheErrorBox_data() { AddFailureRows(); }
+
     void failureWhileBuildingShowsTheErrorBox()
     {
-        struct Unbuildable : TForm {
-            Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
-            {
-                throw EConvertError("Resource TForm1 not found");
-            }
-        };
+        QFETCH(int, failure);
+        unbuildableFailure = failure;
         Unbuildable* reference = reinterpret_cast<Unbuildable*>(this);  // any non-null value
         TForm* const mainBefore = Application->MainForm();
+        const auto forms = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return dynamic_cast<TForm*>(w); });
+        };
+        const auto formsBefore = forms();
         int result = -1;
         const auto seen = WithBox([&] { result = RunApplication(*Application, QStringLiteral("Marbeto"), reference); },
                                   PressOk);
         QVERIFY(seen);
         QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
-        QCOMPARE(seen->text, QStringLiteral("Resource TForm1 not found."));
+        QCOMPARE(seen->text, QString::fromUtf8(Failures()[failure].boxText));
         QCOMPARE(seen->icon, StandardIcon(QStyle::SP_MessageBoxCritical));
         QCOMPARE(result, 0);
         QVERIFY(reference == nullptr);
         QCOMPARE(Application->MainForm(), mainBefore);
+        QCOMPARE(forms(), formsBefore);
     }
 };
 
