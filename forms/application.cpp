@@ -52,6 +52,16 @@ void OnEndRequest(int)
 
 }  // namespace
 
+QString IsolateQuotedText(const QString& text)
+{
+    const qsizetype close = text.lastIndexOf(u'\'');
+    if (!text.startsWith(u'\'') || close <= 0)
+        return text;
+    // First strong isolate ... pop directional isolate: the quoted text keeps its own direction,
+    // and its direction controls end with it.
+    return text.left(1) + QChar(0x2068) + text.mid(1, close - 1) + QChar(0x2069) + text.mid(close);
+}
+
 TWindowState WindowStateForShowMode(int showMode)
 {
     switch (showMode) {
@@ -179,7 +189,7 @@ void TApplication::ShowErrorBox(const Exception& failure) { ShowErrorBoxText(Err
 
 void TApplication::ShowErrorBoxText(const std::string& text)
 {
-    ShowMessageBox(title_, QStyle::SP_MessageBoxCritical, QString::fromStdString(text));
+    ShowMessageBox(title_, QStyle::SP_MessageBoxCritical, IsolateQuotedText(QString::fromStdString(text)));
 }
 
 void TApplication::ReportFailure(const std::string& errorBoxText)

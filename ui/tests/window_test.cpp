@@ -127,6 +127,27 @@ void Load(Window& window, const State& state)
 
 QString Name(const QWidget* widget) { return widget ? widget->objectName() : QStringLiteral("(none)"); }
 
+// The conversion error as the error box draws it: the typed text isolated inside its quotes.
+QString ConversionBoxText(const QString& typed)
+{
+    return QLatin1Char('\'') + QChar(0x2068) + typed + QChar(0x2069) +
+           QStringLiteral("' is not a valid floating point value.");
+}
+
+// The part of a drawing that differs from its top-left pixel. The isolation marks come from a
+// fallback font whose taller ascent may move a line down; only the glyphs' order matters here.
+QImage Ink(const QImage& drawing)
+{
+    const QImage image = drawing.convertToFormat(QImage::Format_RGB32);
+    const QRgb paper = image.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != paper)
+                ink |= QRect(x, y, 1, 1);
+    return image.copy(ink);
+}
+
 // Failures from inside and outside the program's own family, and the error box's text for each.
 struct Failure {
     const char* name;
@@ -679,13 +700,12 @@ private slots:
         QTest::addColumn<QString>("displayAfter");
         QTest::newRow("1/x of 0") << "0" << "BotonInvertir" << "Floating point division by zero." << "0";
         QTest::newRow("1/x of -0") << "-0" << "BotonInvertir" << "Floating point division by zero." << "-0";
-        QTest::newRow("not a number") << "abc" << "BotonSuma" << "'abc' is not a valid floating point value."
-                                      << "abc";
-        QTest::newRow("markup shown as typed") << "<i>7</i>" << "Button18"
-                                               << "'<i>7</i>' is not a valid floating point value." << "<i>7</i>";
+        QTest::newRow("not a number") << "abc" << "BotonSuma" << ConversionBoxText("abc") << "abc";
+        QTest::newRow("markup shown as typed") << "<i>7</i>" << "Button18" << ConversionBoxText("<i>7</i>")
+                                               << "<i>7</i>";
+        QTest::newRow("quotes in the text") << "'a' b'" << "BotonSigno" << ConversionBoxText("'a' b'") << "'a' b'";
         QTest::newRow("beyond double") << "1E400" << "BotonMS" << "Floating point overflow." << "1E400";
-        QTest::newRow("shortened then read") << "abc" << "BotonRetroceso"
-                                             << "'ab' is not a valid floating point value." << "ab";
+        QTest::newRow("shortened then read") << "abc" << "BotonRetroceso" << ConversionBoxText("ab") << "ab";
     }
 
     void errorBox()
@@ -707,6 +727,50 @@ private slots:
         QCOMPARE(form.Pantalla->text(), displayAfter);
         QCOMPARE(form.Memoria, 0.0);
         QCOMPARE(form.CampoMemoria->text(), QString());
+    }
+
+    // The typed text is drawn as typed inside its quotes, and nothing in it changes the order of
+    // the box's own sentence: the box must look exactly like a left-to-right line showing the
+    // typed text as it is read.
+    void typedTextCannotReorderTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("asRead");
+        const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("\u202E34") << QStringLiteral("43");
+        QTest::newRow("right-to-left isolate") << QString::fromUtf8("\u2067ab") << QStringLiteral("ab");
+        QTest::newRow("right-to-left embedding") << QString::fromUtf8("\u202Bx.") << QStringLiteral(".x");
+        QTest::newRow("right-to-left script") << hebrew << hebrew;
+    }
+
+    void typedTextCannotReorderTheErrorBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, asRead);
+        TForm1& form = ShownForm();
+        form.Pantalla->setText(typed);
+        QImage drawn;
+        QImage expected;
+        const auto seen = WithBox([&] { Click(form.BotonSuma); },
+                                  [&](QDialog* box) {
+                                      auto* message = box->findChild<QLabel*>(QStringLiteral("Message"));
+                                      drawn = message->grab().toImage();
+                                      // A left-to-right mark fixes the line's direction, and draws nothing.
+                                      QLabel line(QChar(0x200E) + QLatin1Char('\'') + asRead +
+                                                  QStringLiteral("' is not a valid floating point value."));
+                                      line.setFont(message->font());
+                                      line.setWordWrap(true);
+                                      line.setAlignment(message->alignment());
+                                      line.setFixedSize(message->size());
+                                      expected = line.grab().toImage();
+                                      PressOk(box);
+                                  });
+        QVERIFY(seen);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(Ink(drawn), Ink(expected));
+        // What the program reports is still the message exactly, the typed text unchanged.
+        QCOMPARE(QString(seen->text).remove(QChar(0x2068)).remove(QChar(0x2069)),
+                 QLatin1Char('\'') + typed + QStringLiteral("' is not a valid floating point value."));
     }
 
     void calculatorGoesOnAfterAFailure()

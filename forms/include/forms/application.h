@@ -28,6 +28,11 @@ TWindowState WindowStateForShowMode(int showMode);
 // not a number.
 int StartupShowMode();
 
+// The error box's text as drawn: a failure message that quotes a typed text ("'%s' is not a
+// valid floating point value.") has the quoted part isolated, so that right-to-left characters
+// in it cannot reorder the rest of the sentence. Other texts are returned unchanged.
+QString IsolateQuotedText(const QString& text);
+
 class TApplication {
 public:
     // Makes the process's one application object. The command line is never given to the
