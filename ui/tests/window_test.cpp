@@ -680,6 +680,40 @@ private slots:
         QVERIFY(seen->size.height() <= screen.height());
     }
 
+    // A message too tall for the screen scrolls, and its lines wrap within the width the vertical
+    // scroll bar leaves: nothing is hidden under the bar, and nothing scrolls sideways.
+    void tallMessageWrapsBesideTheScrollBar()
+    {
+        const QString words = QStringLiteral("palabra ").repeated(3000).trimmed();
+        int messageWidth = -1;
+        int viewWidth = -1;
+        bool vertical = false;
+        bool sideways = true;
+        int wordWidth = 0;
+        const auto seen = WithBox([&] { ShowMessageDialog(words, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); },
+                                  [&](QDialog* box) {
+                                      auto* scroller = box->findChild<QScrollArea*>();
+                                      auto* message = box->findChild<QLabel*>(QStringLiteral("Message"));
+                                      if (scroller && scroller->widget() == message) {
+                                          messageWidth = message->width();
+                                          viewWidth = scroller->viewport()->width();
+                                          vertical = scroller->verticalScrollBar()->isVisible();
+                                          sideways = scroller->horizontalScrollBar()->isVisible();
+                                          wordWidth = QFontMetrics(message->font()).horizontalAdvance(words.left(8));
+                                      }
+                                      PressOk(box);
+                                  });
+        QVERIFY(seen);
+        QCOMPARE(seen->text, words);
+        QVERIFY2(messageWidth > 0, "the message does not scroll");
+        QVERIFY(vertical);
+        QVERIFY2(messageWidth <= viewWidth,
+                 qPrintable(QStringLiteral("the message is %1 wide, its view %2").arg(messageWidth).arg(viewWidth)));
+        QVERIFY(!sideways);
+        // Wrapped at the width it has, not narrower: no line leaves room for one more word.
+        QVERIFY(messageWidth > viewWidth - wordWidth);
+    }
+
     void guardedConditionsAskForErrorDialogs()
     {
         TForm1& form = ShownForm();
