@@ -907,11 +907,11 @@ private slots:
     void regionalSettingsReadAgainOnNotice()
     {
         const QByteArray saved = qgetenv("LC_ALL");
+        QEvent notice(QEvent::LocaleChange);
         qputenv("LC_ALL", "es_ES.UTF-8");
-        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        QCoreApplication::sendEvent(qApp, &notice);
         const std::string spanish = DecimalSeparator();
         qputenv("LC_ALL", "C.UTF-8");
-        QEvent notice(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &notice);
         const std::string plain = DecimalSeparator();
         qputenv("LC_ALL", saved);
