@@ -3,6 +3,9 @@
 #include <QFocusEvent>
 #include <QPalette>
 #include <climits>
+#include <utility>
+
+#include "forms/application.h"
 
 namespace marbeto {
 
@@ -12,6 +15,19 @@ TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
     // No limit beyond the toolkit's own: it counts the length in an int.
     setMaxLength(INT_MAX);
     SetColor(palette().color(QPalette::Active, QPalette::Base));
+    // The box takes of a paste only what fits, and typing at the limit adds nothing: the user is
+    // told once the edit is over, not left to find the text cut.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (std::exchange(rejectionPending_, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rejectionPending_ = false;
+                TApplication::ReportFailure(ErrorBoxText(ETextTooLong().Message));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TEdit::SetColor(const QColor& background)

@@ -881,6 +881,34 @@ private slots:
         }
     }
 
+    // A paste or typing that does not fit is told in the error box, not cut without a word.
+    void inputBeyondTheLimitIsTold()
+    {
+        TForm1& form = ShownForm();
+        form.Pantalla->setMaxLength(6);
+        form.Pantalla->setText(QStringLiteral("123"));
+        form.Pantalla->setFocus(Qt::MouseFocusReason);
+        form.Pantalla->end(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("4567"));
+        const auto pasted = WithBox([&] {
+            QTest::keyClick(form.Pantalla, Qt::Key_V, Qt::ControlModifier);
+            QTest::qWait(50);
+        }, PressOk);
+        QVERIFY2(pasted, "no box for a paste cut at the limit");
+        QCOMPARE(pasted->caption, QStringLiteral("Marbeto"));
+        QCOMPARE(pasted->text, QStringLiteral("Text too long."));
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("123456"));
+        const auto typed = WithBox([&] {
+            QTest::keyClicks(form.Pantalla, QStringLiteral("89"));
+            QTest::qWait(50);
+        }, PressOk);
+        QVERIFY2(typed, "no box for typing at the limit");
+        QCOMPARE(typed->text, QStringLiteral("Text too long."));
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("123456"));
+        // One box for the two rejected characters: nothing else is waiting.
+        QVERIFY(!WithBox([] { QTest::qWait(50); }, PressOk));
+    }
+
     void focusAndSelectionComeBackAfterADialog()
     {
         TForm1& form = ShownForm();

@@ -28,6 +28,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool rejectionPending_ = false;
 };
 
 }  // namespace marbeto
