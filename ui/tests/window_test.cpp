@@ -17,8 +17,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "console/recording_window.h"
@@ -172,6 +174,13 @@ struct Unbuildable : TForm {
     Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto")) { Failures()[unbuildableFailure].raise(); }
 };
 
+// Once armed, the next allocation fails: a failure after a form is built, while it is kept.
+bool failNextAllocation = false;
+
+struct BuiltThenNotKept : TForm {
+    BuiltThenNotKept() : TForm(QStringLiteral("Form2"), QStringLiteral("Marbeto")) { failNextAllocation = true; }
+};
+
 void AddFailureRows()
 {
     QTest::addColumn<int>("failure");
@@ -180,6 +189,21 @@ void AddFailureRows()
 }
 
 }  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (std::exchange(failNextAllocation, false))
+        throw std::bad_alloc();
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+// The rest of the family that pairs with the replaced operator delete.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -1060,6 +1084,23 @@ private slots:
         QVERIFY(reference == nullptr);
         QCOMPARE(Application->MainForm(), mainBefore);
         QCOMPARE(forms(), formsBefore);
+    }
+
+    // A form built but then not kept (no memory to list it) leaves no reference to it behind.
+    void formNotKeptLeavesNoReference()
+    {
+        if (!Application->MainForm())
+            QSKIP("needs a main form, so that a further form is listed");
+        BuiltThenNotKept* reference = reinterpret_cast<BuiltThenNotKept*>(this);  // any non-null value
+        bool failed = false;
+        try {
+            Application->CreateMainForm(reference);
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        failNextAllocation = false;
+        QVERIFY(failed);
+        QVERIFY(reference == nullptr);
     }
 };
 
