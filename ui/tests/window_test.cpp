@@ -171,7 +171,10 @@ const std::vector<Failure>& Failures()
 int unbuildableFailure = 0;
 
 struct Unbuildable : TForm {
-    Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto")) { Failures()[unbuildableFailure].raise(); }
+    Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
+    {
+        Failures()[unbuildableFailure].raise();
+    }
 };
 
 // Once armed, the next allocation fails: a failure after a form is built, while it is kept.
