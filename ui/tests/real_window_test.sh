@@ -127,6 +127,15 @@ app_pid=$!
 wait_for 20 has_window || fail "no window appeared for the Ctrl+C start"
 ends_with_zero_on INT "Ctrl+C"
 
+# Started with SIGINT ignored (as this script's background jobs are), it keeps ignoring it.
+"$program" >"$work/marbeto-int-ignored.log" 2>&1 &
+app_pid=$!
+wait_for 20 has_window || fail "no window appeared for the start with SIGINT ignored"
+kill -INT "$app_pid"
+sleep 1
+kill -0 "$app_pid" || fail "SIGINT ended a program started with SIGINT ignored"
+ends_with_zero_on TERM "SIGINT ignored"
+
 # The display server dies under the running program: it says so and ends with exit code 0.
 "$program" >"$work/marbeto-lost.log" 2>&1 &
 app_pid=$!
