@@ -687,6 +687,56 @@ private slots:
         QCOMPARE(form.Pantalla->text(), QStringLiteral("5"));
     }
 
+    // The menu bar taking the focus and giving it back is no arrival: caret and selection stay.
+    void menuKeepsTheCaretAndSelection_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<QString>("after");
+        for (const auto& [name, path] : {std::pair{"Alt, Escape", 0}, {"Alt+A, Escape, Escape", 1},
+                                         {"Alt+Y A, about box, Escape", 2}}) {
+            QTest::addRow("%s, caret at the end", name) << path << -1 << "1238";
+            QTest::addRow("%s, '2' selected", name) << path << 1 << "183";
+        }
+    }
+
+    void menuKeepsTheCaretAndSelection()
+    {
+        QFETCH(int, path);
+        QFETCH(int, selectionStart);
+        QFETCH(QString, after);
+        TForm1& form = ShownForm();
+        form.Pantalla->setText(QStringLiteral("123"));
+        QTest::mouseClick(form.Pantalla, Qt::LeftButton, {}, QPoint(form.Pantalla->width() - 4, 16));
+        if (selectionStart >= 0)
+            form.Pantalla->setSelection(selectionStart, 1);
+        switch (path) {
+        case 0:
+            QTest::keyPress(&form, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(&form, Qt::Key_Alt);
+            QTRY_VERIFY(form.MainMenu1->hasFocus());
+            QTest::keyClick(form.MainMenu1, Qt::Key_Escape);
+            break;
+        case 1:
+            QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        default:
+            QTest::keyClick(&form, Qt::Key_Y, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QVERIFY(WithBox([&] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A); },
+                            [](QDialog* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); }));
+            QTRY_VERIFY(form.isActiveWindow());
+            break;
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), form.Pantalla);
+        QTest::keyClick(form.Pantalla, Qt::Key_8);
+        QCOMPARE(form.Pantalla->text(), after);
+    }
+
     void focusAndSelectionComeBackAfterADialog()
     {
         TForm1& form = ShownForm();
