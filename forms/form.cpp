@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -39,11 +40,33 @@ TForm::TForm(const QString& name, const QString& caption)
 
 void TForm::SetMenu(TMainMenu* menu) { layout()->setMenuBar(menu); }
 
+QRect FitIntoArea(const QRect& frame, const QRect& area)
+{
+    const QSize size = frame.size().boundedTo(area.size());
+    const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - size.width());
+    const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
+    return {QPoint(left, top), size};
+}
+
 void TForm::SetOuterBounds(int left, int top, int width, int height)
 {
-    outerSize_ = QSize(width, height);
+    outerBounds_ = QRect(left, top, width, height);
     move(left, top);
     resize(width, height);
+}
+
+void TForm::PlaceOnScreen()
+{
+    // A window off the screen's edge cannot be reached where no window manager can move it.
+    const QScreen* where = screen();
+    if (!where || !outerBounds_.isValid())
+        return;
+    const QRect fitted = FitIntoArea(outerBounds_, where->availableGeometry());
+    if (fitted == outerBounds_)
+        return;
+    outerBounds_ = fitted;
+    move(fitted.topLeft());
+    resize(fitted.size());
 }
 
 void TForm::Loaded()
@@ -88,20 +111,41 @@ void TForm::changeEvent(QEvent* event)
 
 void TForm::showEvent(QShowEvent* event)
 {
+    // Before the window is first mapped, so that it appears where it stays.
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
     QWidget::showEvent(event);
     // The frame's thickness is known only once the window is on screen.
-    if (!outerSizeFitted_ && outerSize_.isValid())
+    if (!outerSizeFitted_ && outerBounds_.isValid())
         QTimer::singleShot(0, this, [this] { FitOuterSize(); });
+}
+
+// The window manager framing the window, or restoring it from a maximised start, moves or
+// resizes it: the first moment its frame is known in the normal state.
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FitOuterSize();
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitOuterSize();
 }
 
 void TForm::FitOuterSize()
 {
-    if (outerSizeFitted_ || !outerSize_.isValid() || windowState() != Qt::WindowNoState)
+    if (outerSizeFitted_ || !outerBounds_.isValid() || windowState() != Qt::WindowNoState || !isVisible())
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() > 0 || frame.height() > 0) {
         outerSizeFitted_ = true;
-        resize(outerSize_ - frame);
+        // The window manager may have moved a frame it found too large for the screen.
+        move(outerBounds_.topLeft());
+        resize(outerBounds_.size() - frame);
     }
 }
 

@@ -9,8 +9,8 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
   # the window icon (SVG icon engine)
   libqt6svg6
-  # the real-window test
-  xvfb xdotool xclip x11-utils openbox
+  # the real-window tests
+  xvfb xdotool xclip x11-utils openbox wmctrl
 )
 
 missing=()

@@ -35,16 +35,18 @@ wait_for() {
 
 # start_display WIDTHxHEIGHT: a display number that is free, picked by the X server itself.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$session_work/display" 2>"$session_work/xvfb.log" &
+  local number
+  number=$(mktemp "$session_work/display.XXXX")
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number" 2>>"$session_work/xvfb.log" &
   session_pids+=($!)
-  wait_for 15 test -s "$session_work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$session_work/display")"
+  wait_for 15 test -s "$number" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$number")"
   unset QT_QPA_PLATFORM MARBETO_SHOW_MODE QT_SCALE_FACTOR
   export LC_ALL=C.UTF-8
 }
 
 start_window_manager() {
-  openbox --sm-disable >"$session_work/openbox.log" 2>&1 &
+  openbox --sm-disable >>"$session_work/openbox.log" 2>&1 &
   session_pids+=($!)
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
   wait_for 15 wm_ready || fail "the window manager did not start"
@@ -52,10 +54,12 @@ start_window_manager() {
 
 # A session bus of our own, as a desktop session has, its address in the environment.
 start_session_bus() {
-  dbus-daemon --session --nofork --print-address=3 3>"$session_work/bus" 2>"$session_work/dbus.log" &
+  local address
+  address=$(mktemp "$session_work/bus.XXXX")
+  dbus-daemon --session --nofork --print-address=3 3>"$address" 2>>"$session_work/dbus.log" &
   session_pids+=($!)
-  wait_for 10 test -s "$session_work/bus" || fail "dbus-daemon did not start"
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$session_work/bus")
+  wait_for 10 test -s "$address" || fail "dbus-daemon did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
 }
 
 # start_program NAME COMMAND...: runs it in the background, its output in NAME.log.
