@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -16,10 +17,28 @@
 #include "numtext/decimal_separator.h"
 
 namespace marbeto {
+namespace {
+
+// A form is a frame window to assistive technology, as a window of its own is to the user; the
+// toolkit would call a plain top-level widget a filler.
+QAccessibleInterface* FormFactory(const QString& className, QObject* object)
+{
+    auto* form = dynamic_cast<TForm*>(object);
+    if (className != u"QWidget" || !form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
+
+}  // namespace
 
 TForm::TForm(const QString& name, const QString& caption)
     : scroll_(new QScrollArea(this)), client_(new QWidget)
 {
+    static const bool describedAsWindow = [] {
+        QAccessible::installFactory(FormFactory);
+        return true;
+    }();
+    Q_UNUSED(describedAsWindow);
     setObjectName(name);
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
@@ -141,12 +160,21 @@ void TForm::FitOuterSize()
     if (outerSizeFitted_ || !outerBounds_.isValid() || windowState() != Qt::WindowNoState || !isVisible())
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() > 0 || frame.height() > 0) {
-        outerSizeFitted_ = true;
-        // The window manager may have moved a frame it found too large for the screen.
-        move(outerBounds_.topLeft());
-        resize(outerBounds_.size() - frame);
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    if (!fitting_) {
+        // The window manager may tell the frame's thickness after it has moved or sized the
+        // window (leaving a maximised state, say): the fit is checked again for a moment.
+        fitting_ = true;
+        for (int milliseconds : {50, 150, 400})
+            QTimer::singleShot(milliseconds, this, [this] { FitOuterSize(); });
+        QTimer::singleShot(500, this, [this] { outerSizeFitted_ = true; });
     }
+    if (frameGeometry() == outerBounds_)
+        return;
+    // The window manager may also have moved a frame it found too large for the screen.
+    move(outerBounds_.topLeft());
+    resize(outerBounds_.size() - frame);
 }
 
 }  // namespace marbeto

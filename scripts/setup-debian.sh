@@ -11,6 +11,8 @@ packages=(
   libqt6svg6
   # the real-window tests
   xvfb xdotool xclip x11-utils openbox wmctrl
+  # the accessibility test: the session and accessibility buses, and a screen reader's view
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,5 +1,7 @@
 // The main window on the offscreen platform: layout, focus, keys, menu, dialogs, error box.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include "forms/message_dialog.h"
 #include "numtext/decimal_separator.h"
 #include "ui/Unit1.h"
+#include "ui/accessible_texts.h"
 
 using namespace marbeto;
 
@@ -325,6 +328,59 @@ private slots:
         QFETCH(QRect, area);
         QFETCH(QRect, expected);
         QCOMPARE(FitIntoArea(QRect(251, 148, 364, 418), area), expected);
+    }
+
+    // What a screen reader is told comes from the one table, and every key has its entry there.
+    void accessibleNamesDescriptionsAndTooltips()
+    {
+        TForm1& form = ShownForm();
+        QStringList named;
+        for (const AccessibleTexts& texts : AccessibleTextsTable()) {
+            const QString control = QString::fromUtf8(texts.control.data(), texts.control.size());
+            QVERIFY2(!texts.name.empty() && !texts.description.empty(), qPrintable(control));
+            QVERIFY2(!named.contains(control), qPrintable(control));
+            named << control;
+            QObject* object = form.Client()->findChild<QWidget*>(control);
+            if (!object)
+                for (TMenuItem* item : {form.Archivo1, form.Salir1, form.Ayuda1, form.Ayuda2, form.Acercade1})
+                    if (item->objectName() == control)
+                        object = item->Action();
+            QVERIFY2(object, qPrintable(control + " is in the table but not in the window"));
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(object);
+            QVERIFY2(seen, qPrintable(control));
+            QCOMPARE(seen->text(QAccessible::Name), QString::fromUtf8(texts.name.data(), texts.name.size()));
+            QCOMPARE(seen->text(QAccessible::Description),
+                     QString::fromUtf8(texts.description.data(), texts.description.size()));
+            if (auto* widget = qobject_cast<QWidget*>(object))
+                QCOMPARE(widget->toolTip(), QString::fromUtf8(texts.toolTip.data(), texts.toolTip.size()));
+        }
+        for (const Key& key : Keys())
+            QVERIFY2(FindAccessibleTexts(key.control), key.control.data());
+        for (const char* control : {"Pantalla", "CampoMemoria", "Archivo1", "Salir1", "Ayuda1", "Ayuda2", "Acercade1"})
+            QVERIFY2(FindAccessibleTexts(control), control);
+
+        // Scale and unit keys say what they do when hovered.
+        const std::pair<TButton*, const char*> tips[] = {
+            {form.Button42, "Divide el valor por 24"},   {form.Button43, "Multiplica el valor por 24"},
+            {form.Button24, "Divide el valor por 144"},  {form.Button23, "Multiplica el valor por 144"},
+            {form.Button34, "Convierte pies a metros"},  {form.Button35, "Convierte metros a pies"},
+            {form.Button37, "Convierte pulgadas a milímetros"}, {form.Button38, "Convierte milímetros a pulgadas"}};
+        for (const auto& [key, tip] : tips)
+            QCOMPARE(key->toolTip(), QString::fromUtf8(tip));
+        for (TButton* key : {form.Button17, form.Button18, form.Button19, form.Button20, form.Button21, form.Button22})
+            QVERIFY(!key->toolTip().isEmpty());
+
+        // The display's value is its text; a menu item presses as a click would.
+        form.Pantalla->setText(QStringLiteral("12,5"));
+        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(form.Pantalla);
+        QCOMPARE(display->text(QAccessible::Value), QStringLiteral("12,5"));
+        QAccessibleInterface* about = QAccessible::queryAccessibleInterface(form.Acercade1->Action());
+        QVERIFY(about->actionInterface());
+        QCOMPARE(about->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        const auto seen = WithBox([&] { about->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); },
+                                  PressOk);
+        QVERIFY(seen);
+        QCOMPARE(seen->caption, QStringLiteral("Information"));
     }
 
     void tabOrderWrapsBothWays()

@@ -37,19 +37,25 @@ wait_for() {
 start_display() {
   local number
   number=$(mktemp "$session_work/display.XXXX")
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number" 2>>"$session_work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>>"$session_work/xvfb.log" &
   session_pids+=($!)
   wait_for 15 test -s "$number" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$number")"
+  wait_for 15 xprop -root WM_NAME || fail "the display takes no clients"
   unset QT_QPA_PLATFORM MARBETO_SHOW_MODE QT_SCALE_FACTOR
   export LC_ALL=C.UTF-8
 }
 
+# A window manager that fails to start (a busy machine) is started once more.
 start_window_manager() {
-  openbox --sm-disable >>"$session_work/openbox.log" 2>&1 &
-  session_pids+=($!)
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-  wait_for 15 wm_ready || fail "the window manager did not start"
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$session_work/openbox.log" 2>&1 &
+    session_pids+=($!)
+    wait_for 10 wm_ready && return 0
+  done
+  fail "the window manager did not start"
 }
 
 # A session bus of our own, as a desktop session has, its address in the environment.

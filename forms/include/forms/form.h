@@ -47,6 +47,7 @@ private:
     QScrollArea* scroll_;
     QWidget* client_;
     QRect outerBounds_;
+    bool fitting_ = false;
     bool outerSizeFitted_ = false;
     bool placed_ = false;
 };
