@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <charconv>
 #include <csignal>
@@ -50,6 +52,17 @@ void OnEndRequest(int)
     [[maybe_unused]] const ssize_t written = ::write(endRequestPipe[1], &byte, 1);
 }
 
+// Every text of the program is Spanish, so the toolkit's own texts (the edit box's context menu,
+// standard buttons) are Spanish too, whatever the user's locale; the translation is Debian's.
+void LoadToolkitTranslation(QApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 }  // namespace
 
 TWindowState WindowStateForShowMode(int showMode)
@@ -81,6 +94,7 @@ TApplication::TApplication()
 {
     ReadRegionalSettings();
     qt_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    LoadToolkitTranslation(*qt_);
     // After the toolkit has loaded its libraries, so that nothing it did stays in force.
     ResetFloatingPointUnit();
     // Only the main form's closing ends the program, and it does so through Terminate.

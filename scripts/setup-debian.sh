@@ -7,8 +7,8 @@ packages=(
   cmake ninja-build g++ libgtest-dev libbenchmark-dev locales
   # the window
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-  # the window icon (SVG icon engine)
-  libqt6svg6
+  # the window icon (SVG icon engine), and the toolkit's own texts in Spanish
+  libqt6svg6 qt6-translations-l10n
   # the real-window tests
   xvfb xdotool xclip x11-utils openbox wmctrl
   # the accessibility test: the session and accessibility buses, and a screen reader's view

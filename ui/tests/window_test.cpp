@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -381,6 +382,23 @@ private slots:
                                   PressOk);
         QVERIFY(seen);
         QCOMPARE(seen->caption, QStringLiteral("Information"));
+    }
+
+    // The toolkit's own texts are Spanish, like the program's; the texts the program keeps in
+    // English stay so (the dialog tests check the captions and "OK").
+    void toolkitTextsInSpanish()
+    {
+        TForm1& form = ShownForm();
+        std::unique_ptr<QMenu> menu(form.Pantalla->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().split(u'\t').first();
+        QCOMPARE(texts, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
+                                     "Seleccionar todo"}));
+        const QDialogButtonBox standard(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(standard.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        QCOMPARE(standard.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Sí"));
     }
 
     void tabOrderWrapsBothWays()
