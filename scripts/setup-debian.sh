@@ -10,7 +10,7 @@ packages=(
   # the window icon (SVG icon engine), and the toolkit's own texts in Spanish
   libqt6svg6 qt6-translations-l10n
   # the real-window tests
-  xvfb xdotool xclip x11-utils openbox wmctrl
+  xvfb xdotool xclip x11-utils openbox wmctrl imagemagick
   # the accessibility test: the session and accessibility buses, and a screen reader's view
   dbus at-spi2-core python3-pyatspi
 )
