@@ -2,13 +2,18 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <xcb/xcb.h>
 #include <vector>
 
 #include "forms/application.h"
@@ -18,6 +23,37 @@
 
 namespace marbeto {
 namespace {
+
+// The frame's thickness as the window manager publishes it on the window (_NET_FRAME_EXTENTS).
+// The toolkit's own record of it can stay empty when the window manager moved a new window that
+// did not fit the screen; none where there is no X display or no such window manager.
+QSize FrameFromWindowManager(const QWidget& window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t extents = [connection] {
+        const char name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }();
+    if (extents == XCB_ATOM_NONE)
+        return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    QSize frame;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));  // left right top bottom
+        frame = QSize(int(value[0] + value[1]), int(value[2] + value[3]));
+    }
+    std::free(reply);
+    return frame;
+}
 
 // A form is a frame window to assistive technology, as a window of its own is to the user; the
 // toolkit would call a plain top-level widget a filler.
@@ -136,9 +172,16 @@ void TForm::showEvent(QShowEvent* event)
         PlaceOnScreen();
     }
     QWidget::showEvent(event);
-    // The frame's thickness is known only once the window is on screen.
+    // The frame's thickness is known only once the window is on screen, and the window manager
+    // may tell it without moving the window.
     if (!outerSizeFitted_ && outerBounds_.isValid())
-        QTimer::singleShot(0, this, [this] { FitOuterSize(); });
+        ScheduleFitChecks();
+}
+
+void TForm::ScheduleFitChecks()
+{
+    for (int milliseconds : {0, 50, 150, 400, 900, 1500})
+        QTimer::singleShot(milliseconds, this, [this] { FitOuterSize(); });
 }
 
 // The window manager framing the window, or restoring it from a maximised start, moves or
@@ -155,26 +198,38 @@ void TForm::resizeEvent(QResizeEvent* event)
     FitOuterSize();
 }
 
+// The first paint follows the window manager's mapping of the window.
+void TForm::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!fitting_)
+        FitOuterSize();
+}
+
 void TForm::FitOuterSize()
 {
-    if (outerSizeFitted_ || !outerBounds_.isValid() || windowState() != Qt::WindowNoState || !isVisible())
+    // Not before the window manager has mapped the window: until then it may still place it.
+    if (outerSizeFitted_ || !outerBounds_.isValid() || windowState() != Qt::WindowNoState || !isVisible() ||
+        !windowHandle() || !windowHandle()->isExposed())
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        frame = FrameFromWindowManager(*this);
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     if (!fitting_) {
         // The window manager may tell the frame's thickness after it has moved or sized the
-        // window (leaving a maximised state, say): the fit is checked again for a moment.
+        // window (leaving a maximised state, say), or place a new window after being asked to
+        // size it: the fit is checked again for a moment, shorter than any user's drag.
         fitting_ = true;
-        for (int milliseconds : {50, 150, 400})
-            QTimer::singleShot(milliseconds, this, [this] { FitOuterSize(); });
-        QTimer::singleShot(500, this, [this] { outerSizeFitted_ = true; });
+        ScheduleFitChecks();
+        QTimer::singleShot(1600, this, [this] { outerSizeFitted_ = true; });
     }
-    if (frameGeometry() == outerBounds_)
+    if (frameGeometry().topLeft() == outerBounds_.topLeft() && size() + frame == outerBounds_.size())
         return;
     // The window manager may also have moved a frame it found too large for the screen.
-    move(outerBounds_.topLeft());
     resize(outerBounds_.size() - frame);
+    move(outerBounds_.topLeft());
 }
 
 }  // namespace marbeto

@@ -251,7 +251,18 @@ void TMenuItem::Click()
                       [](const std::string& text) { TApplication::ReportFailure(text); });
 }
 
-TMainMenu::TMainMenu(QWidget* form, const QString& name) : QMenuBar(form) { setObjectName(name); }
+// The menu bar stays in the window, where the user expects it; asking the desktop for a global
+// menu instead would also cost a round trip over the session bus before the window shows.
+static QWidget* KeepMenuBarInWindow(QWidget* form)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    return form;
+}
+
+TMainMenu::TMainMenu(QWidget* form, const QString& name) : QMenuBar(KeepMenuBarInWindow(form))
+{
+    setObjectName(name);
+}
 
 void TMainMenu::Add(TMenuItem* item)
 {

@@ -6,7 +6,7 @@ packages=(
   # build and tests
   cmake ninja-build g++ libgtest-dev libbenchmark-dev locales
   # the window
-  qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
+  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   # the window icon (SVG icon engine), and the toolkit's own texts in Spanish
   libqt6svg6 qt6-translations-l10n
   # the real-window tests

@@ -48,7 +48,7 @@ start_display() {
 
 # A window manager that fails to start (a busy machine) is started once more.
 start_window_manager() {
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS; }
   local attempt
   for attempt in 1 2 3; do
     openbox --sm-disable >>"$session_work/openbox.log" 2>&1 &

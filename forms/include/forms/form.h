@@ -39,9 +39,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FitOuterSize();
+    void ScheduleFitChecks();
     void PlaceOnScreen();
 
     QScrollArea* scroll_;
