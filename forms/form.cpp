@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -11,49 +10,16 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <xcb/xcb.h>
 #include <vector>
 
 #include "forms/application.h"
 #include "forms/control.h"
+#include "frame_extents.h"
 #include "forms/menu.h"
 #include "numtext/decimal_separator.h"
 
 namespace marbeto {
 namespace {
-
-// The frame's thickness as the window manager publishes it on the window (_NET_FRAME_EXTENTS).
-// The toolkit's own record of it can stay empty when the window manager moved a new window that
-// did not fit the screen; none where there is no X display or no such window manager.
-QSize FrameFromWindowManager(const QWidget& window)
-{
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return {};
-    xcb_connection_t* connection = x11->connection();
-    static const xcb_atom_t extents = [connection] {
-        const char name[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    }();
-    if (extents == XCB_ATOM_NONE)
-        return {};
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr);
-    QSize frame;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));  // left right top bottom
-        frame = QSize(int(value[0] + value[1]), int(value[2] + value[3]));
-    }
-    std::free(reply);
-    return frame;
-}
 
 // A form is a frame window to assistive technology, as a window of its own is to the user; the
 // toolkit would call a plain top-level widget a filler.
