@@ -39,9 +39,20 @@ done) >"$work/maps" &
 watch_pid=$!
 sleep 0.5
 
+# A private session bus: its address in DBUS_SESSION_BUS_ADDRESS, its process in bus_pid.
+start_bus() {
+  local address
+  address=$(mktemp "$work/bus.XXXX")
+  dbus-daemon --session --nofork --print-address=3 3>"$address" 2>/dev/null &
+  bus_pid=$!
+  for _ in $(seq 200); do [ -s "$address" ] && break; sleep 0.01; done
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+}
+
 # One run: prints "milliseconds-to-map PSS-kB".
 measure() {
   local program=$1 before start mapped pid pss
+  start_bus
   before=$(wc -l <"$work/maps")
   start=$EPOCHREALTIME
   "$program" >/dev/null 2>&1 &
@@ -55,6 +66,8 @@ measure() {
   pss=$(awk '/^Pss:/{print $2}' "/proc/$pid/smaps_rollup")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  kill "$bus_pid"
+  wait "$bus_pid" 2>/dev/null || true
   awk -v s="$start" -v m="$mapped" -v p="$pss" 'BEGIN{printf "%.1f %d\n", (m - s) * 1000, p}'
 }
 
@@ -74,7 +87,7 @@ summary() {  # file column -> median min max
 }
 median() { sort -n -k"$2" "$1" | awk -v c="$2" '{v[NR]=$c} END{print v[int((NR+1)/2)]}'; }
 
-echo "runs: $runs each, alternating, display $DISPLAY, no window manager"
+echo "runs: $runs each, alternating, display $DISPLAY, no window manager, a session bus for each run"
 echo "time to window mapped (ms):"
 echo "  marbeto      $(summary "$work/marbeto" 1)"
 echo "  bare window  $(summary "$work/bare" 1)"

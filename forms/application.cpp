@@ -3,16 +3,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string_view>
+#include <utility>
 #include <unistd.h>
 
+#include "forms/deferred_icons.h"
 #include "forms/form.h"
 #include "forms/message_dialog.h"
 #include "numtext/decimal_separator.h"
@@ -48,6 +52,46 @@ void OnEndRequest(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(endRequestPipe[1], &byte, 1);
+}
+
+// Every text of the program is Spanish, so the toolkit's own texts (the edit box's context menu,
+// standard buttons) are Spanish too, whatever the user's locale; the translation is Debian's.
+void LoadToolkitTranslation(QApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// The window icon, an SVG drawn by a plugin, waits for the window's first paint, so that the
+// window shows as soon as it can; a window started minimised paints nothing and gets it at once.
+void SetIconAfterFirstPaint(QWidget& form, const QString& resource)
+{
+    class FirstPaint : public QObject {
+    public:
+        explicit FirstPaint(QString resource) : resource_(std::move(resource)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, qApp, [resource = resource_] { QApplication::setWindowIcon(QIcon(resource)); });
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        QString resource_;
+    };
+    if (form.isMinimized()) {
+        QTimer::singleShot(0, qApp, [resource] { QApplication::setWindowIcon(QIcon(resource)); });
+        return;
+    }
+    auto* watcher = new FirstPaint(resource);
+    watcher->setParent(&form);
+    form.installEventFilter(watcher);
 }
 
 }  // namespace
@@ -91,6 +135,8 @@ TApplication::TApplication()
 {
     ReadRegionalSettings();
     qt_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    LoadToolkitTranslation(*qt_);
+    DeferToolkitIcons();
     // After the toolkit has loaded its libraries, so that nothing it did stays in force.
     ResetFloatingPointUnit();
     // Only the main form's closing ends the program, and it does so through Terminate.
@@ -157,7 +203,7 @@ void TApplication::Run(int showMode)
     ShowMainForm(*mainForm_, WindowStateForShowMode(showMode));
     running_ = true;
     if (!iconResource_.isEmpty())
-        QTimer::singleShot(0, qt_.get(), [this] { QApplication::setWindowIcon(QIcon(iconResource_)); });
+        SetIconAfterFirstPaint(*mainForm_, iconResource_);
     if (terminateRequests_ == 0)
         QApplication::exec();
     running_ = false;

@@ -56,11 +56,30 @@ void TEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     // Coming in from another control by keyboard selects the whole text; a click places the
-    // caret, and coming back to an active window keeps the selection as it was.
+    // caret, and coming back to an active window or from the menu bar keeps caret and selection.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
-        reason != Qt::PopupFocusReason)
+    const Kept kept = std::exchange(kept_, Kept{});
+    if (reason == Qt::MenuBarFocusReason) {
+        if (kept.cursor >= 0 && kept.anchor != kept.cursor)
+            setSelection(kept.anchor, kept.cursor - kept.anchor);
+        else if (kept.cursor >= 0)
+            setCursorPosition(kept.cursor);
+    } else if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+               reason != Qt::PopupFocusReason) {
         selectAll();
+    }
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The menu bar takes the focus only to give it back; the box would drop its selection.
+    if (event->reason() == Qt::MenuBarFocusReason) {
+        const int start = selectionStart();
+        const int end = selectionEnd();
+        kept_.cursor = cursorPosition();
+        kept_.anchor = start < 0 ? kept_.cursor : (kept_.cursor == start ? end : start);
+    }
+    QLineEdit::focusOutEvent(event);
 }
 
 }  // namespace marbeto

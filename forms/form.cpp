@@ -1,24 +1,46 @@
 #include "forms/form.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
 #include "forms/application.h"
 #include "forms/control.h"
+#include "frame_extents.h"
 #include "forms/menu.h"
 #include "numtext/decimal_separator.h"
 
 namespace marbeto {
+namespace {
+
+// A form is a frame window to assistive technology, as a window of its own is to the user; the
+// toolkit would call a plain top-level widget a filler.
+QAccessibleInterface* FormFactory(const QString& className, QObject* object)
+{
+    auto* form = dynamic_cast<TForm*>(object);
+    if (className != u"QWidget" || !form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
+
+}  // namespace
 
 TForm::TForm(const QString& name, const QString& caption)
     : scroll_(new QScrollArea(this)), client_(new QWidget)
 {
+    static const bool describedAsWindow = [] {
+        QAccessible::installFactory(FormFactory);
+        return true;
+    }();
+    Q_UNUSED(describedAsWindow);
     setObjectName(name);
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
@@ -39,11 +61,33 @@ TForm::TForm(const QString& name, const QString& caption)
 
 void TForm::SetMenu(TMainMenu* menu) { layout()->setMenuBar(menu); }
 
+QRect FitIntoArea(const QRect& frame, const QRect& area)
+{
+    const QSize size = frame.size().boundedTo(area.size());
+    const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - size.width());
+    const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
+    return {QPoint(left, top), size};
+}
+
 void TForm::SetOuterBounds(int left, int top, int width, int height)
 {
-    outerSize_ = QSize(width, height);
+    outerBounds_ = QRect(left, top, width, height);
     move(left, top);
     resize(width, height);
+}
+
+void TForm::PlaceOnScreen()
+{
+    // A window off the screen's edge cannot be reached where no window manager can move it.
+    const QScreen* where = screen();
+    if (!where || !outerBounds_.isValid())
+        return;
+    const QRect fitted = FitIntoArea(outerBounds_, where->availableGeometry());
+    if (fitted == outerBounds_)
+        return;
+    outerBounds_ = fitted;
+    move(fitted.topLeft());
+    resize(fitted.size());
 }
 
 void TForm::Loaded()
@@ -88,21 +132,70 @@ void TForm::changeEvent(QEvent* event)
 
 void TForm::showEvent(QShowEvent* event)
 {
+    // Before the window is first mapped, so that it appears where it stays.
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
     QWidget::showEvent(event);
-    // The frame's thickness is known only once the window is on screen.
-    if (!outerSizeFitted_ && outerSize_.isValid())
-        QTimer::singleShot(0, this, [this] { FitOuterSize(); });
+    // The frame's thickness is known only once the window is on screen, and the window manager
+    // may tell it without moving the window.
+    if (!outerSizeFitted_ && outerBounds_.isValid())
+        ScheduleFitChecks();
+}
+
+void TForm::ScheduleFitChecks()
+{
+    for (int milliseconds : {0, 50, 150, 400, 900, 1500})
+        QTimer::singleShot(milliseconds, this, [this] { FitOuterSize(); });
+}
+
+// The window manager framing the window, or restoring it from a maximised start, moves or
+// resizes it: the first moment its frame is known in the normal state.
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FitOuterSize();
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitOuterSize();
+}
+
+// The first paint follows the window manager's mapping of the window.
+void TForm::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!fitting_)
+        FitOuterSize();
 }
 
 void TForm::FitOuterSize()
 {
-    if (outerSizeFitted_ || !outerSize_.isValid() || windowState() != Qt::WindowNoState)
+    // Not before the window manager has mapped the window: until then it may still place it.
+    if (outerSizeFitted_ || !outerBounds_.isValid() || windowState() != Qt::WindowNoState || !isVisible() ||
+        !windowHandle() || !windowHandle()->isExposed())
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() > 0 || frame.height() > 0) {
-        outerSizeFitted_ = true;
-        resize(outerSize_ - frame);
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        frame = FrameFromWindowManager(*this);
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    if (!fitting_) {
+        // The window manager may tell the frame's thickness after it has moved or sized the
+        // window (leaving a maximised state, say), or place a new window after being asked to
+        // size it: the fit is checked again for a moment, shorter than any user's drag.
+        fitting_ = true;
+        ScheduleFitChecks();
+        QTimer::singleShot(1600, this, [this] { outerSizeFitted_ = true; });
     }
+    if (frameGeometry().topLeft() == outerBounds_.topLeft() && size() + frame == outerBounds_.size())
+        return;
+    // The window manager may also have moved a frame it found too large for the screen.
+    resize(outerBounds_.size() - frame);
+    move(outerBounds_.topLeft());
 }
 
 }  // namespace marbeto

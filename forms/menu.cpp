@@ -1,7 +1,10 @@
 #include "forms/menu.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <optional>
 
 #include "forms/application.h"
@@ -39,6 +42,118 @@ void ApplyAccessLetters(const std::vector<TMenuItem*>& items)
             items[i]->Action()->setText(lettered[i]);
         ApplyAccessLetters(items[i]->Items());
     }
+}
+
+constexpr const char* kAccessibleName = "marbetoAccessibleName";
+constexpr const char* kAccessibleDescription = "marbetoAccessibleDescription";
+
+// A menu item as assistive technology sees it. The toolkit's own view of an item has its caption
+// for a name and no description; this one says what the item does.
+class AccessibleMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit AccessibleMenuItem(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return action_ && Owner(); }
+    QObject* object() const override { return action_; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Owner()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && action_->menu() ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+    }
+    int childCount() const override { return action_->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && action_->menu() && child->object() == action_->menu() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        switch (which) {
+        case QAccessible::Name:
+            return action_->property(kAccessibleName).toString();
+        case QAccessible::Description:
+            return action_->property(kAccessibleDescription).toString();
+        case QAccessible::Accelerator:
+            return QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        QWidget* owner = Owner();
+        QRect place;
+        if (auto* bar = qobject_cast<QMenuBar*>(owner))
+            place = bar->actionGeometry(action_);
+        else if (auto* menu = qobject_cast<QMenu*>(owner))
+            place = menu->actionGeometry(action_);
+        return owner ? place.translated(owner->mapToGlobal(QPoint(0, 0))) : place;
+    }
+
+    QAccessible::Role role() const override { return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        QWidget* owner = Owner();
+        state.invisible = !owner || !owner->isVisible() || !action_->isVisible();
+        state.disabled = !action_->isEnabled();
+        state.focusable = true;
+        if (auto* bar = qobject_cast<QMenuBar*>(owner))
+            state.focused = bar->activeAction() == action_;
+        else if (auto* menu = qobject_cast<QMenu*>(owner))
+            state.focused = menu->activeAction() == action_;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {action_->menu() ? showMenuAction() : pressAction()};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (!action_->isEnabled())
+            return;
+        if (name == pressAction() && !action_->menu()) {
+            action_->trigger();
+        } else if (name == showMenuAction() && action_->menu()) {
+            if (auto* bar = qobject_cast<QMenuBar*>(Owner()))
+                bar->setActiveAction(action_);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    // The menu bar or menu that shows the item.
+    QWidget* Owner() const
+    {
+        if (!action_)
+            return nullptr;
+        for (QObject* shown : action_->associatedObjects())
+            if (qobject_cast<QMenuBar*>(shown) || qobject_cast<QMenu*>(shown))
+                return static_cast<QWidget*>(shown);
+        return nullptr;
+    }
+
+    QPointer<QAction> action_;
+};
+
+QAccessibleInterface* MenuItemFactory(const QString& className, QObject* object)
+{
+    auto* action = qobject_cast<QAction*>(object);
+    if (className != u"QAction" || !action || !action->property(kAccessibleName).isValid())
+        return nullptr;
+    return new AccessibleMenuItem(action);
 }
 
 }  // namespace
@@ -117,6 +232,17 @@ void TMenuItem::Add(TMenuItem* item)
     submenu_->addAction(item->Action());
 }
 
+void TMenuItem::SetAccessibleTexts(const QString& name, const QString& description)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MenuItemFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    action_->setProperty(kAccessibleName, name);
+    action_->setProperty(kAccessibleDescription, description);
+}
+
 void TMenuItem::Click()
 {
     if (!OnClick)
@@ -125,7 +251,18 @@ void TMenuItem::Click()
                       [](const std::string& text) { TApplication::ReportFailure(text); });
 }
 
-TMainMenu::TMainMenu(QWidget* form, const QString& name) : QMenuBar(form) { setObjectName(name); }
+// The menu bar stays in the window, where the user expects it; asking the desktop for a global
+// menu instead would also cost a round trip over the session bus before the window shows.
+static QWidget* KeepMenuBarInWindow(QWidget* form)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    return form;
+}
+
+TMainMenu::TMainMenu(QWidget* form, const QString& name) : QMenuBar(KeepMenuBarInWindow(form))
+{
+    setObjectName(name);
+}
 
 void TMainMenu::Add(TMenuItem* item)
 {

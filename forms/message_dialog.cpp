@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -46,11 +47,50 @@ QSize PlaceMessage(QDialog* box, QLabel* message, QPoint topLeft, const QRect& s
     return size;
 }
 
+// The thickness of the frame the window manager draws round a top-level window; none while unknown.
+QMargins FrameOf(const QWidget* window)
+{
+    if (!window)
+        return {};
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Moves a top-level window so that its frame, of the given thickness, is centred in area.
+void CentreFrame(QWidget* window, const QRect& area, const QMargins& frame)
+{
+    const QSize outer = window->size().grownBy(frame);
+    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
 class MessageBox : public QDialog {
 public:
     MessageBox(QWidget* owner, const QString& caption, QStyle::StandardPixmap icon, const QString& text);
 
 protected:
+    void moveEvent(QMoveEvent* event) override
+    {
+        QDialog::moveEvent(event);
+        // The box's own frame is known once the window manager has framed it; it may differ from
+        // the owner's, so the box is centred once more by it.
+        const QMargins frame = FrameOf(this);
+        if (!centredByOwnFrame_ && !frame.isNull()) {
+            centredByOwnFrame_ = true;
+            CentreFrame(this, screenArea_, frame);
+        }
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QDialog::changeEvent(event);
+        // A window manager may minimise a dialog even so, and with it the window it belongs to;
+        // the box comes straight back, as the only way on is through it.
+        if (event->type() == QEvent::WindowStateChange && isMinimized())
+            QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         // OK is the cancel button too: Escape ends the box as OK does.
@@ -60,6 +100,10 @@ protected:
         }
         QDialog::keyPressEvent(event);
     }
+
+private:
+    QRect screenArea_;
+    bool centredByOwnFrame_ = false;
 };
 
 MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardPixmap icon, const QString& text)
@@ -79,7 +123,8 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     auto px = [](double value) { return static_cast<int>(std::lround(value)); };
 
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect screenArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    screenArea_ = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect& screenArea = screenArea_;
 
     auto* iconLabel = new QLabel(this);
     iconLabel->setObjectName(QStringLiteral("Icon"));
@@ -109,8 +154,9 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     ok->setFocus(Qt::OtherFocusReason);
 
     setFixedSize(clientWidth, buttonTop + buttonHeight + h);
-    // Centred on the screen, not on the window that asked for it.
-    move(screenArea.center() - rect().center());
+    // The frame centred on the screen, not on the window that asked for it; until the box is on
+    // screen its frame is taken to be as thick as its owner's.
+    CentreFrame(this, screenArea, FrameOf(owner));
 }
 
 }  // namespace

@@ -6,11 +6,13 @@ packages=(
   # build and tests
   cmake ninja-build g++ libgtest-dev libbenchmark-dev locales
   # the window
-  qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-  # the window icon (SVG icon engine)
-  libqt6svg6
-  # the real-window test
-  xvfb xdotool xclip x11-utils openbox
+  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
+  # the window icon (SVG icon engine), and the toolkit's own texts in Spanish
+  libqt6svg6 qt6-translations-l10n
+  # the real-window tests
+  xvfb xdotool xclip x11-utils openbox wmctrl imagemagick
+  # the accessibility test: the session and accessibility buses, and a screen reader's view
+  dbus at-spi2-core python3-pyatspi
   # the Debian package (scripts/package.sh) and its checks (packaging/check_package.sh)
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin groff-base man-db
 )

@@ -7,6 +7,7 @@
 #include "forms/control.h"
 #include "engine/keys.h"
 #include "forms/message_dialog.h"
+#include "ui/accessible_texts.h"
 
 namespace marbeto {
 
@@ -43,13 +44,13 @@ const QStringList kWindowFamilies{QStringLiteral("MS Sans Serif"), QStringLitera
 const QStringList kLabelFamilies{QStringLiteral("Myriad Condensed Web"), QStringLiteral("DejaVu Sans Condensed"),
                                  QStringLiteral("DejaVu Sans")};
 
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // A key of the window, with its caption from the key table.
 TButton* MakeKey(QWidget* client, const char* name, int left, int top, int width, int height, int tab,
                  Cursor cursor)
 {
-    const std::string_view caption = FindKeyByControl(name)->caption;
-    auto* key = new TButton(client, QString::fromUtf8(name),
-                            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    auto* key = new TButton(client, QString::fromUtf8(name), FromView(FindKeyByControl(name)->caption));
     SetBounds(key, left, top, width, height);
     SetTabOrder(key, tab);
     if (cursor == Cursor::Hand)
@@ -73,6 +74,23 @@ TBevel* MakeBevel(QWidget* client, const char* name, int left, int top, int widt
     auto* bevel = new TBevel(client, QString::fromUtf8(name));
     SetBounds(bevel, left, top, width, height);
     return bevel;
+}
+
+// Names and descriptions for screen readers, and the tooltips, from the one table of them.
+void DescribeControls(TForm1& form)
+{
+    for (const AccessibleTexts& texts : AccessibleTextsTable()) {
+        const QString name = FromView(texts.control);
+        if (auto* control = form.Client()->findChild<QWidget*>(name)) {
+            control->setAccessibleName(FromView(texts.name));
+            control->setAccessibleDescription(FromView(texts.description));
+            if (!texts.toolTip.empty())
+                control->setToolTip(FromView(texts.toolTip));
+        }
+        for (TMenuItem* item : {form.Archivo1, form.Salir1, form.Ayuda1, form.Ayuda2, form.Acercade1})
+            if (item->objectName() == name)
+                item->SetAccessibleTexts(FromView(texts.name), FromView(texts.description));
+    }
 }
 
 }  // namespace
@@ -167,13 +185,13 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
 
     for (const Key& key : Keys()) {
         if (!key.click) continue;  // "%" only takes the focus
-        const QString name = QString::fromUtf8(key.control.data(), static_cast<qsizetype>(key.control.size()));
-        c->findChild<TButton*>(name)->OnClick = [this, &key](TObject*) { Press(key, *this); };
+        c->findChild<TButton*>(FromView(key.control))->OnClick = [this, &key](TObject*) { Press(key, *this); };
     }
     Salir1->OnClick = [this](TObject* sender) { Salir1Click(sender); };
     Ayuda2->OnClick = [this](TObject* sender) { Ayuda2Click(sender); };
     Acercade1->OnClick = [this](TObject* sender) { Acercade1Click(sender); };
 
+    DescribeControls(*this);
     Loaded();
 }
 

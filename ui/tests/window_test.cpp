@@ -1,8 +1,11 @@
 // The main window on the offscreen platform: layout, focus, keys, menu, dialogs, error box.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -29,6 +32,7 @@
 #include "forms/message_dialog.h"
 #include "numtext/decimal_separator.h"
 #include "ui/Unit1.h"
+#include "ui/accessible_texts.h"
 
 using namespace marbeto;
 
@@ -386,6 +390,98 @@ private slots:
         QVERIFY(!form.ScrollArea()->verticalScrollBar()->isVisible());
         QCOMPARE(form.Button38->geometry(), QRect(248, 312, 89, 33));
         QCOMPARE(form.Client()->mapTo(&form, QPoint(0, 0)).x(), 0);
+    }
+
+    void fitIntoArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("expected");
+        const QRect designed(251, 148, 364, 418);
+        QTest::newRow("fits") << QRect(0, 0, 1024, 768) << designed;
+        QTest::newRow("exactly fits") << QRect(251, 148, 364, 418) << designed;
+        QTest::newRow("640x480: up") << QRect(0, 0, 640, 480) << QRect(251, 62, 364, 418);
+        QTest::newRow("narrow: left") << QRect(0, 0, 500, 800) << QRect(136, 148, 364, 418);
+        QTest::newRow("panel above: down") << QRect(0, 200, 1024, 568) << QRect(251, 200, 364, 418);
+        QTest::newRow("panel left: right") << QRect(300, 0, 724, 768) << QRect(300, 148, 364, 418);
+        QTest::newRow("smaller than the window") << QRect(10, 20, 300, 200) << QRect(10, 20, 300, 200);
+        QTest::newRow("too short only") << QRect(0, 0, 1024, 300) << QRect(251, 0, 364, 300);
+    }
+
+    void fitIntoArea()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QRect, expected);
+        QCOMPARE(FitIntoArea(QRect(251, 148, 364, 418), area), expected);
+    }
+
+    // What a screen reader is told comes from the one table, and every key has its entry there.
+    void accessibleNamesDescriptionsAndTooltips()
+    {
+        TForm1& form = ShownForm();
+        QStringList named;
+        for (const AccessibleTexts& texts : AccessibleTextsTable()) {
+            const QString control = QString::fromUtf8(texts.control.data(), texts.control.size());
+            QVERIFY2(!texts.name.empty() && !texts.description.empty(), qPrintable(control));
+            QVERIFY2(!named.contains(control), qPrintable(control));
+            named << control;
+            QObject* object = form.Client()->findChild<QWidget*>(control);
+            if (!object)
+                for (TMenuItem* item : {form.Archivo1, form.Salir1, form.Ayuda1, form.Ayuda2, form.Acercade1})
+                    if (item->objectName() == control)
+                        object = item->Action();
+            QVERIFY2(object, qPrintable(control + " is in the table but not in the window"));
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(object);
+            QVERIFY2(seen, qPrintable(control));
+            QCOMPARE(seen->text(QAccessible::Name), QString::fromUtf8(texts.name.data(), texts.name.size()));
+            QCOMPARE(seen->text(QAccessible::Description),
+                     QString::fromUtf8(texts.description.data(), texts.description.size()));
+            if (auto* widget = qobject_cast<QWidget*>(object))
+                QCOMPARE(widget->toolTip(), QString::fromUtf8(texts.toolTip.data(), texts.toolTip.size()));
+        }
+        for (const Key& key : Keys())
+            QVERIFY2(FindAccessibleTexts(key.control), key.control.data());
+        for (const char* control : {"Pantalla", "CampoMemoria", "Archivo1", "Salir1", "Ayuda1", "Ayuda2", "Acercade1"})
+            QVERIFY2(FindAccessibleTexts(control), control);
+
+        // Scale and unit keys say what they do when hovered.
+        const std::pair<TButton*, const char*> tips[] = {
+            {form.Button42, "Divide el valor por 24"},   {form.Button43, "Multiplica el valor por 24"},
+            {form.Button24, "Divide el valor por 144"},  {form.Button23, "Multiplica el valor por 144"},
+            {form.Button34, "Convierte pies a metros"},  {form.Button35, "Convierte metros a pies"},
+            {form.Button37, "Convierte pulgadas a milímetros"}, {form.Button38, "Convierte milímetros a pulgadas"}};
+        for (const auto& [key, tip] : tips)
+            QCOMPARE(key->toolTip(), QString::fromUtf8(tip));
+        for (TButton* key : {form.Button17, form.Button18, form.Button19, form.Button20, form.Button21, form.Button22})
+            QVERIFY(!key->toolTip().isEmpty());
+
+        // The display's value is its text; a menu item presses as a click would.
+        form.Pantalla->setText(QStringLiteral("12,5"));
+        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(form.Pantalla);
+        QCOMPARE(display->text(QAccessible::Value), QStringLiteral("12,5"));
+        QAccessibleInterface* about = QAccessible::queryAccessibleInterface(form.Acercade1->Action());
+        QVERIFY(about->actionInterface());
+        QCOMPARE(about->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        const auto seen = WithBox([&] { about->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); },
+                                  PressOk);
+        QVERIFY(seen);
+        QCOMPARE(seen->caption, QStringLiteral("Information"));
+    }
+
+    // The toolkit's own texts are Spanish, like the program's; the texts the program keeps in
+    // English stay so (the dialog tests check the captions and "OK").
+    void toolkitTextsInSpanish()
+    {
+        TForm1& form = ShownForm();
+        std::unique_ptr<QMenu> menu(form.Pantalla->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().split(u'\t').first();
+        QCOMPARE(texts, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
+                                     "Seleccionar todo"}));
+        const QDialogButtonBox standard(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(standard.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        QCOMPARE(standard.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Sí"));
     }
 
     void tabOrderWrapsBothWays()
@@ -934,6 +1030,56 @@ private slots:
         QCOMPARE(form.Pantalla->text(), QStringLiteral("123456"));
         // One box for the two rejected characters: nothing else is waiting.
         QVERIFY(!WithBox([] { QTest::qWait(50); }, PressOk));
+    }
+
+    // The menu bar taking the focus and giving it back is no arrival: caret and selection stay.
+    void menuKeepsTheCaretAndSelection_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<QString>("after");
+        for (const auto& [name, path] : {std::pair{"Alt, Escape", 0}, {"Alt+A, Escape, Escape", 1},
+                                         {"Alt+Y A, about box, Escape", 2}}) {
+            QTest::addRow("%s, caret at the end", name) << path << -1 << "1238";
+            QTest::addRow("%s, '2' selected", name) << path << 1 << "183";
+        }
+    }
+
+    void menuKeepsTheCaretAndSelection()
+    {
+        QFETCH(int, path);
+        QFETCH(int, selectionStart);
+        QFETCH(QString, after);
+        TForm1& form = ShownForm();
+        form.Pantalla->setText(QStringLiteral("123"));
+        QTest::mouseClick(form.Pantalla, Qt::LeftButton, {}, QPoint(form.Pantalla->width() - 4, 16));
+        if (selectionStart >= 0)
+            form.Pantalla->setSelection(selectionStart, 1);
+        switch (path) {
+        case 0:
+            QTest::keyPress(&form, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(&form, Qt::Key_Alt);
+            QTRY_VERIFY(form.MainMenu1->hasFocus());
+            QTest::keyClick(form.MainMenu1, Qt::Key_Escape);
+            break;
+        case 1:
+            QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        default:
+            QTest::keyClick(&form, Qt::Key_Y, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QVERIFY(WithBox([&] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A); },
+                            [](QDialog* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); }));
+            QTRY_VERIFY(form.isActiveWindow());
+            break;
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), form.Pantalla);
+        QTest::keyClick(form.Pantalla, Qt::Key_8);
+        QCOMPARE(form.Pantalla->text(), after);
     }
 
     void focusAndSelectionComeBackAfterADialog()

@@ -28,8 +28,15 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Caret and selection while the menu bar borrows the focus.
+    struct Kept {
+        int cursor = -1;
+        int anchor = -1;
+    };
+    Kept kept_;
     bool rejectionPending_ = false;
 };
 

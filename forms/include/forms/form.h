@@ -12,6 +12,10 @@ namespace marbeto {
 
 class TMainMenu;
 
+// The designed frame where the available area holds it; otherwise moved the least distance that
+// brings it in, and no larger than the area.
+QRect FitIntoArea(const QRect& frame, const QRect& area);
+
 class TForm : public QWidget, public TObject {
 public:
     TForm(const QString& name, const QString& caption);
@@ -33,14 +37,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FitOuterSize();
+    void ScheduleFitChecks();
+    void PlaceOnScreen();
 
     QScrollArea* scroll_;
     QWidget* client_;
-    QSize outerSize_;
+    QRect outerBounds_;
+    bool fitting_ = false;
     bool outerSizeFitted_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace marbeto

@@ -34,6 +34,9 @@ public:
     // Runs when the item is chosen; a failure leaving it is reported.
     std::function<void(TObject*)> OnClick;
 
+    // What assistive technology says of the item: its name and what it does.
+    void SetAccessibleTexts(const QString& name, const QString& description);
+
 private:
     void Click();
 

@@ -1,0 +1,40 @@
+#include "frame_extents.h"
+
+#include <QGuiApplication>
+#include <cstdint>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace marbeto {
+
+QSize FrameFromWindowManager(const QWidget& window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t extents = [connection] {
+        const char name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }();
+    if (extents == XCB_ATOM_NONE)
+        return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    QSize frame;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));  // left right top bottom
+        // In device pixels; the window's sizes are in device-independent ones.
+        const qreal ratio = window.devicePixelRatioF();
+        frame = QSize(qRound((value[0] + value[1]) / ratio), qRound((value[2] + value[3]) / ratio));
+    }
+    std::free(reply);
+    return frame;
+}
+
+}  // namespace marbeto

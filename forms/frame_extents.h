@@ -1,0 +1,14 @@
+#pragma once
+// The thickness of the frame the window manager draws round a top-level window, read from the X
+// server (_NET_FRAME_EXTENTS): the toolkit's own record of it can stay empty when the window
+// manager moved a new window that did not fit the screen. An empty size where there is no X
+// display or the window manager publishes none.
+
+#include <QSize>
+#include <QWidget>
+
+namespace marbeto {
+
+QSize FrameFromWindowManager(const QWidget& window);
+
+}  // namespace marbeto

@@ -1,0 +1,119 @@
+"""The running program as a screen reader meets it on the accessibility bus: every key, the
+display, the memory indicator and the menu items are named and described in Spanish, and the
+keys 1 2 + 3 = = pressed through their accessibility actions leave "30" in the display."""
+
+import sys
+import time
+
+import pyatspi
+
+DEADLINE = time.monotonic() + 20
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def find_application(name):
+    while time.monotonic() < DEADLINE:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    fail("no application named %r on the accessibility bus" % name)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def frame_of(app, title):
+    while time.monotonic() < DEADLINE:
+        for window in app:
+            if window is not None and window.name == title and window.getRoleName() in ("frame", "dialog"):
+                return window
+        time.sleep(0.1)
+    fail("no window %r" % title)
+
+
+app = find_application("Marbeto")
+window = frame_of(app, "Marbeto")
+nodes = list(walk(window))
+by_name = {}
+for node in nodes:
+    by_name.setdefault(node.name, []).append(node)
+
+
+def only(name, role):
+    found = [n for n in by_name.get(name, []) if n.getRoleName() == role]
+    if len(found) != 1:
+        fail("%d %s named %r, not one" % (len(found), role, name))
+    return found[0]
+
+
+# Every key is a push button with a Spanish name and description of its own.
+keys = [n for n in nodes if n.getRoleName() == "push button"]
+if len(keys) != 41:
+    fail("%d push buttons, not 41" % len(keys))
+for key in keys:
+    if not key.name or not key.description:
+        fail("a key without a name or description: %r %r" % (key.name, key.description))
+if len({k.name for k in keys}) != 41:
+    fail("two keys share a name")
+
+expected = {
+    "Dividir por 24": "push button",
+    "Multiplicar por 144": "push button",
+    "Pies a metros": "push button",
+    "Milímetros a pulgadas": "push button",
+    "Raíz cuadrada": "push button",
+    "Memoria: guardar": "push button",
+    "Pantalla": "text",
+    "Indicador de memoria": "text",
+    "Salir": "menu item",
+    "Acerca de": "menu item",
+    "Temas de Ayuda": "menu item",
+}
+for name, role in expected.items():
+    node = only(name, role)
+    if not node.description:
+        fail("%r has no description" % name)
+
+display = only("Pantalla", "text")
+
+
+def display_text():
+    text = display.queryText()
+    return text.getText(0, text.characterCount)
+
+
+if display_text() != "0":
+    fail("the display reads %r at start, not '0'" % display_text())
+
+
+def press(name):
+    key = only(name, "push button")
+    action = key.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail("%r offers no press action: %r" % (name, names))
+    action.doAction(names.index("Press"))
+    # The toolkit shows the key down for a moment, and a key that is down takes no second press.
+    time.sleep(0.05)
+    while key.getState().contains(pyatspi.STATE_PRESSED) and time.monotonic() < DEADLINE:
+        time.sleep(0.02)
+
+
+for name in ("1", "2", "Sumar", "3", "Igual", "Igual"):
+    press(name)
+
+while display_text() != "30" and time.monotonic() < DEADLINE:
+    time.sleep(0.05)
+if display_text() != "30":
+    fail("1 2 + 3 = = through the accessibility actions reads %r, not '30'" % display_text())
+print("PASS: 41 named and described keys, the display, the indicator and the menu; 1 2 + 3 = = gives 30")

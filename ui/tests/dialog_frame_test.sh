@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The message dialog and the error box under a window manager: each is a dialog transient for the
+# main window, of fixed size, offering no minimise and no maximise, its frame centred on the
+# screen; and a minimise asked of the window manager leaves both windows on screen.
+# Usage: dialog_frame_test.sh path/to/marbeto
+set -uo pipefail
+program=${1:?usage: dialog_frame_test.sh path/to/marbeto}
+source "$(dirname "$0")/x_session.sh"
+
+start_display 1024x768
+start_window_manager
+start_program marbeto "$program"
+wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+main=$(find_window Marbeto)
+wait_for 10 xdotool windowactivate --sync "$main" || fail "the main window could not be activated"
+
+# The window titled $1 other than the main window.
+find_dialog() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$main" | head -n1; }
+has_dialog() { [ -n "$(find_dialog "$1")" ]; }
+is_shown() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
+
+check_dialog() {  # title
+  local dialog what
+  dialog=$(find_dialog "$1")
+  what="the '$1' box"
+  xprop -id "$dialog" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' ||
+    fail "$what is not typed a dialog: $(xprop -id "$dialog" _NET_WM_WINDOW_TYPE)"
+  [ "$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(printf '0x%x' "$main")" ] ||
+    fail "$what is not transient for the main window: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
+  local hints
+  hints=$(xprop -id "$dialog" WM_NORMAL_HINTS)
+  [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] ||
+    fail "$what can be resized: $hints"
+  local functions
+  functions=$(xprop -id "$dialog" _MOTIF_WM_HINTS | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
+  [ -n "$functions" ] && (((functions & 0x18) == 0 && (functions & 1) == 0)) ||
+    fail "$what asks for minimise or maximise (Motif functions '$functions')"
+  local actions
+  actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
+  grep -Eq 'MAXIMIZE|RESIZE' <<<"$actions" && fail "$what may be maximised or resized: $actions"
+
+  # The frame's middle is the screen's middle.
+  centred() {
+    local x y w h
+    read -r x y w h <<<"$(outer_geometry "$1")"
+    (( (2 * x + w - 1024) ** 2 <= 4 && (2 * y + h - 768) ** 2 <= 4 ))
+  }
+  wait_for 2 centred "$dialog" ||
+    fail "$what's frame (left top width height: $(outer_geometry "$dialog")) is not centred on the 1024x768 screen"
+
+  # Minimising the box would hide the main window with it, leaving nothing to go back to.
+  xdotool windowminimize "$dialog"
+  sleep 0.5
+  wait_for 5 is_shown "$dialog" || fail "$what stays minimised"
+  wait_for 5 is_shown "$main" || fail "the main window stays minimised with $what"
+
+  xdotool windowactivate --sync "$dialog" key Escape
+  both_gone() { ! has_dialog "$1"; }
+  wait_for 5 both_gone "$1" || fail "$what did not close on Escape"
+}
+
+xdotool key alt+y
+sleep 0.3
+xdotool key a
+wait_for 10 has_dialog Information || fail "Alt+Y A showed no 'Information' box"
+check_dialog Information
+
+# 1/x of the display's 0 fails; the error box carries the application's title.
+xdotool mousemove --window "$main" $((304 + 16)) $((216 + 16 + 20)) click 1
+wait_for 10 has_dialog Marbeto || fail "1/x of 0 showed no error box"
+check_dialog Marbeto
+
+xdotool windowactivate --sync "$main" key alt+F4
+wait_for 10 eval '! kill -0 "$program_pid"' || fail "Alt+F4 did not end the program"
+echo "PASS: both boxes are fixed dialogs of the main window, centred, and never minimised alone"

@@ -1,0 +1,94 @@
+# Shared by the real-window tests (source it): a virtual X display, a window manager, a private
+# session bus, and ways to read a window's place as the window manager shows it.
+# Everything started here is ended when the sourcing script exits.
+
+session_work=$(mktemp -d)
+session_pids=()
+
+session_cleanup() {
+  local pid
+  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$session_work"
+}
+trap session_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$session_work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
+  done
+  exit 1
+}
+
+# Polls a command every 50 ms until it succeeds or the seconds run out.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# start_display WIDTHxHEIGHT: a display number that is free, picked by the X server itself.
+start_display() {
+  local number
+  number=$(mktemp "$session_work/display.XXXX")
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>>"$session_work/xvfb.log" &
+  session_pids+=($!)
+  wait_for 15 test -s "$number" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$number")"
+  wait_for 15 xprop -root WM_NAME || fail "the display takes no clients"
+  unset QT_QPA_PLATFORM MARBETO_SHOW_MODE QT_SCALE_FACTOR
+  export LC_ALL=C.UTF-8
+}
+
+# A window manager that fails to start (a busy machine) is started once more.
+start_window_manager() {
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS; }
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$session_work/openbox.log" 2>&1 &
+    session_pids+=($!)
+    wait_for 10 wm_ready && return 0
+  done
+  fail "the window manager did not start"
+}
+
+# A session bus of our own, as a desktop session has, its address in the environment.
+start_session_bus() {
+  local address
+  address=$(mktemp "$session_work/bus.XXXX")
+  dbus-daemon --session --nofork --print-address=3 3>"$address" 2>>"$session_work/dbus.log" &
+  session_pids+=($!)
+  wait_for 10 test -s "$address" || fail "dbus-daemon did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+}
+
+# start_program NAME COMMAND...: runs it in the background, its output in NAME.log.
+start_program() {
+  local name=$1
+  shift
+  "$@" >"$session_work/$name.log" 2>&1 &
+  program_pid=$!
+  session_pids+=("$program_pid")
+}
+
+# The first visible window whose title is exactly $1.
+find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+has_window() { [ -n "$(find_window "$1")" ]; }
+
+# The outer frame of a window as "left top width height": its client area widened by the frame
+# extents the window manager publishes.
+outer_geometry() {
+  local x y w h extents
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "x="$NF} /Absolute upper-left Y/{print "y="$NF}
+                                     /^ *Width:/{print "w="$NF} /^ *Height:/{print "h="$NF}')"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  [ -n "$extents" ] || extents=0,0,0,0
+  IFS=, read -r left right top bottom <<<"$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
