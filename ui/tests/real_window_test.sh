@@ -7,64 +7,22 @@
 set -uo pipefail
 
 program=${1:?usage: real_window_test.sh path/to/marbeto}
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
+. "$(dirname "$0")/x_session.sh"
 app_pid=""
+trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; session_cleanup' EXIT
 
-cleanup() {
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  done
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
-# Polls a command every 50 ms until it succeeds or the seconds run out.
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-# A display number that is free: the X server picks it and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 15 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM MARBETO_SHOW_MODE
-# A known decimal separator; the keys below use none.
-export LC_ALL=C.UTF-8
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 15 wm_ready || fail "the window manager did not start"
+start_display 1024x768
+xvfb_pid=${session_pids[-1]}
+start_window_manager
+work=$session_work
 
 # Options the toolkit would honour if the program passed them on.
 "$program" -platform offscreen -reverse -geometry 120x90+600+500 -style Windows extra arguments \
   >"$work/marbeto.log" 2>&1 &
 app_pid=$!
 
-find_window() { xdotool search --onlyvisible --name '^Marbeto$' | head -n1; }
-has_window() { [ -n "$(find_window)" ]; }
-wait_for 20 has_window || fail "no window named Marbeto appeared"
-window=$(find_window)
+wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+window=$(find_window Marbeto)
 
 # The menu bar's height depends on the font; a key is 33 pixels high, so clicking at its middle
 # plus this estimate stays on the key for any menu bar from 12 to 28 pixels.
@@ -108,29 +66,29 @@ ends_with_zero_on() {  # signal, what the start was
 # standard error closed, or all three standard descriptors closed, it behaves the same.
 "$program" >"$work/marbeto-term.log" 2>&1 &
 app_pid=$!
-wait_for 20 has_window || fail "no window named Marbeto appeared on the second start"
+wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared on the second start"
 ends_with_zero_on TERM "a plain start"
 
 "$program" >"$work/marbeto-no-stderr.log" 2>&- &
 app_pid=$!
-wait_for 20 has_window || fail "no window appeared with standard error closed"
+wait_for 20 has_window Marbeto || fail "no window appeared with standard error closed"
 ends_with_zero_on TERM "standard error closed"
 
 "$program" <&- >&- 2>&- &
 app_pid=$!
-wait_for 20 has_window || fail "no window appeared with descriptors 0 to 2 closed"
+wait_for 20 has_window Marbeto || fail "no window appeared with descriptors 0 to 2 closed"
 ends_with_zero_on TERM "descriptors 0 to 2 closed"
 
 # Ctrl+C in the terminal; a script's background job would otherwise start with it ignored.
 env --default-signal=INT "$program" >"$work/marbeto-int.log" 2>&1 &
 app_pid=$!
-wait_for 20 has_window || fail "no window appeared for the Ctrl+C start"
+wait_for 20 has_window Marbeto || fail "no window appeared for the Ctrl+C start"
 ends_with_zero_on INT "Ctrl+C"
 
 # Started with SIGINT ignored (as this script's background jobs are), it keeps ignoring it.
 "$program" >"$work/marbeto-int-ignored.log" 2>&1 &
 app_pid=$!
-wait_for 20 has_window || fail "no window appeared for the start with SIGINT ignored"
+wait_for 20 has_window Marbeto || fail "no window appeared for the start with SIGINT ignored"
 kill -INT "$app_pid"
 sleep 1
 kill -0 "$app_pid" || fail "SIGINT ended a program started with SIGINT ignored"
@@ -139,7 +97,7 @@ ends_with_zero_on TERM "SIGINT ignored"
 # The display server dies under the running program: it says so and ends with exit code 0.
 "$program" >"$work/marbeto-lost.log" 2>&1 &
 app_pid=$!
-wait_for 20 has_window || fail "no window appeared for the lost-display start"
+wait_for 20 has_window Marbeto || fail "no window appeared for the lost-display start"
 kill -KILL "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=""
