@@ -115,7 +115,10 @@ SoftExtended Special(Random& random)
 
 SoftExtended Double(Random& random, int exponent)
 {
-    return Value(random.Coin(), std::clamp(exponent, -1074, 1023), Significand(random) & ~std::uint64_t{0x7FF});
+    // One draw a statement: the order in which arguments are evaluated differs between compilers.
+    const bool negative = random.Coin();
+    const std::uint64_t significand = Significand(random) & ~std::uint64_t{0x7FF};
+    return Value(negative, std::clamp(exponent, -1074, 1023), significand);
 }
 
 SoftExtended Operand(Random& random)
@@ -124,7 +127,11 @@ SoftExtended Operand(Random& random)
     case 0: return AnyBits(random);
     case 1: return Special(random);
     case 2: return Double(random, random.Between(-1080, 1030));
-    default: return Value(random.Coin(), Exponent(random), Significand(random));
+    default: {
+        const bool negative = random.Coin();
+        const int exponent = Exponent(random);
+        return Value(negative, exponent, Significand(random));
+    }
     }
 }
 
@@ -135,16 +142,17 @@ SoftExtended Partner(Random& random, SoftExtended a)
 {
     const int ea = ExponentOf(a);
     const bool negative = random.Coin();
+    const std::uint64_t significand = Significand(random);
     switch (random.Below(8)) {
     case 0: return Operand(random);
-    case 1: return Value(negative, ea + random.Between(-3, 3), Significand(random));                  // cancellation
-    case 2: return Value(negative, ea - random.Between(50, 70), Significand(random));                 // sums that tie
-    case 3: return Value(negative, random.Between(-16450, -16370) - ea, Significand(random));         // products near the bottom
-    case 4: return Value(negative, random.Between(16370, 16390) - ea, Significand(random));           // products near the top
-    case 5: return Value(negative, ea - random.Between(-16450, -16370), Significand(random));          // quotients near the bottom
+    case 1: return Value(negative, ea + random.Between(-3, 3), significand);                  // cancellation
+    case 2: return Value(negative, ea - random.Between(50, 70), significand);                 // sums that tie
+    case 3: return Value(negative, random.Between(-16450, -16370) - ea, significand);         // products near the bottom
+    case 4: return Value(negative, random.Between(16370, 16390) - ea, significand);           // products near the top
+    case 5: return Value(negative, ea - random.Between(-16450, -16370), significand);          // quotients near the bottom
     case 6: {  // results near the top or among the subnormals of double
         const int target = random.Coin() ? random.Between(1018, 1026) : random.Between(-1080, -1018);
-        return Value(negative, target - ea, Significand(random));
+        return Value(negative, target - ea, significand);
     }
     default: return Double(random, ea + random.Between(-60, 60));
     }
@@ -168,7 +176,8 @@ SoftExtended SqrtOperand(Random& random)
     const int scale = 2 * random.Between(-8000, 8000);
     switch (random.Below(3)) {
     case 0: {
-        const std::uint64_t root = random.Next() >> random.Between(32, 63);
+        const int drop = random.Between(32, 63);
+        const std::uint64_t root = random.Next() >> drop;
         const SoftExtended square = Integer(root * root + (root == 0), scale);
         return Step(square, square.Significand() == kIntegerBit ? random.Between(0, 2) : random.Between(-2, 2));
     }

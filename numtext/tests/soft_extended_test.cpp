@@ -16,11 +16,11 @@ TEST(SoftExtended, GivesTheX87ResultsOperationByOperation)
         Operation operation;
         std::uint64_t hash;
     } cases[] = {
-        {Operation::kAdd, 0x8ddfdafa587d54c3},         {Operation::kSubtract, 0x6662a42459dbb7f5},
-        {Operation::kMultiply, 0x7c365806926eee11},    {Operation::kDivide, 0x7806c4551c6c278b},
-        {Operation::kSqrt, 0x29b9956003f22165},        {Operation::kCompare, 0x116a1e4c80a1bb75},
-        {Operation::kFromInteger, 0x3fdc8581ef7fa0f7}, {Operation::kFromFloat, 0x3a590e5d632c5e2e},
-        {Operation::kFromDouble, 0xac30d87a44af35a7},  {Operation::kToDouble, 0xbfcfe37b0f6158d4},
+        {Operation::kAdd, 0x918c564cb27f1b25}, {Operation::kSubtract, 0x38e2a1938793f9e3},
+        {Operation::kMultiply, 0x6048f2ca14eb5912}, {Operation::kDivide, 0x2438ff693cfc60a8},
+        {Operation::kSqrt, 0x3d0898c1ad1d9be5}, {Operation::kCompare, 0x2ae2a6c826303ae9},
+        {Operation::kFromInteger, 0xa616b1623b936d98}, {Operation::kFromFloat, 0x5fc5642385bca0d5},
+        {Operation::kFromDouble, 0x352cc48e25e01f16}, {Operation::kToDouble, 0x1f655f5e9b0ed325},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(differential::Name(c.operation));
