@@ -32,6 +32,19 @@ void BM_Key_1_24(benchmark::State& state)
 }
 BENCHMARK(BM_Key_1_24);
 
+// "1/24" on a result of 15 digits, as a division leaves it: the longest reading of a key.
+void BM_Key_1_24_FifteenDigits(benchmark::State& state)
+{
+    Setup();
+    RecordingWindow window;
+    for (auto _ : state) {
+        window.SetDisplayText("0,333333333333333");
+        window.Button42Click(nullptr);
+    }
+    benchmark::DoNotOptimize(window.Acumulador);
+}
+BENCHMARK(BM_Key_1_24_FifteenDigits);
+
 // "=" with 12 + pending and "3" shown: reads the display twice and writes "15".
 void BM_Key_Equals_Pending(benchmark::State& state)
 {

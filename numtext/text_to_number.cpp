@@ -46,6 +46,31 @@ bool Scale(Extended& m, std::int64_t n)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The digits read so far, as m = m * 10 + digit with each step rounded to extended. While m
+// stays below 2^64 every step is exact, so it is kept as an integer until then.
+class Mantissa {
+public:
+    void Append(int digit)
+    {
+        if (!extended_) {
+            if (whole_ <= (~std::uint64_t{0} - digit) / 10) {
+                whole_ = whole_ * 10 + digit;
+                return;
+            }
+            extended_ = true;
+            value_ = MakeExtended(whole_, 0);
+        }
+        value_ = value_ * 10;
+        value_ = value_ + digit;
+    }
+    Extended Value() const { return extended_ ? value_ : MakeExtended(whole_, 0); }
+
+private:
+    std::uint64_t whole_ = 0;
+    bool extended_ = false;
+    Extended value_ = 0;
+};
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
@@ -73,12 +98,11 @@ public:
         while (Take(' ')) {}
     }
     // Appends digits to m; returns how many were taken.
-    std::int64_t TakeDigits(Extended& m)
+    std::int64_t TakeDigits(Mantissa& m)
     {
         std::int64_t count = 0;
         while (!AtEnd() && IsDigit(text_[pos_])) {
-            m = m * 10;
-            m = m + (text_[pos_++] - '0');
+            m.Append(text_[pos_++] - '0');
             ++count;
         }
         return count;
@@ -105,10 +129,10 @@ bool ReadExtended(std::string_view text, Extended& value)
     bool negative = false;
     in.TakeSign(negative);
 
-    Extended mantissa = 0;
-    const std::int64_t integerDigits = in.TakeDigits(mantissa);
+    Mantissa digits;
+    const std::int64_t integerDigits = in.TakeDigits(digits);
     const bool hasSeparator = in.Take(DecimalSeparator());
-    const std::int64_t fractionDigits = hasSeparator ? in.TakeDigits(mantissa) : 0;
+    const std::int64_t fractionDigits = hasSeparator ? in.TakeDigits(digits) : 0;
     if (integerDigits == 0 && !hasSeparator) return false;
 
     int exponent = 0;
@@ -121,6 +145,7 @@ bool ReadExtended(std::string_view text, Extended& value)
     in.SkipBlanks();
     if (!in.AtEnd()) return false;
 
+    Extended mantissa = digits.Value();
     if (!Scale(mantissa, exponent - fractionDigits)) return false;
     value = negative ? -mantissa : mantissa;
     return true;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build (engine, console,
-# window) and a sanitizer build of everything that runs without the window.
+# window) on the processor's extended format; a sanitizer build of everything that runs
+# without the window, on the extended type computed with integers; and a 64-bit ARM build
+# under qemu-user. The console's output must be the same in all three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,6 +13,20 @@ cmake -S . -B build -G Ninja -DMARBETO_WERROR=ON -DMARBETO_BUILD_UI=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DMARBETO_WERROR=ON -DMARBETO_SANITIZE=ON -DMARBETO_BUILD_UI=OFF
+cmake -S . -B build-sanitize -G Ninja -DMARBETO_WERROR=ON -DMARBETO_SANITIZE=ON -DMARBETO_BUILD_UI=OFF \
+  -DMARBETO_SOFT_EXTENDED=ON
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+scripts/compare-console.sh build build-sanitize
+
+# 64-bit ARM: GoogleTest built for it from the sources Debian ships, then everything but the window.
+arm64=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake")
+cmake -S /usr/src/googletest -B build-arm64-gtest "${arm64[@]}" -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF \
+  -DCMAKE_INSTALL_PREFIX="$PWD/build-arm64-gtest/install"
+cmake --build build-arm64-gtest -j "$jobs"
+cmake --install build-arm64-gtest >/dev/null
+cmake -S . -B build-arm64 "${arm64[@]}" -DMARBETO_WERROR=ON -DMARBETO_BUILD_UI=OFF \
+  -DGTest_DIR="$PWD/build-arm64-gtest/install/lib/cmake/GTest"
+cmake --build build-arm64 -j "$jobs"
+ctest --test-dir build-arm64 --output-on-failure -j "$jobs"
+scripts/compare-console.sh build build-arm64 qemu-aarch64 -L /usr/aarch64-linux-gnu
