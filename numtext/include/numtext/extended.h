@@ -2,7 +2,8 @@
 // The calculator computes in the 80-bit extended format (64-bit significand) and rounds once
 // to double on store. Where long double is that format it is used directly; everywhere else,
 // or with MARBETO_SOFT_EXTENDED, the same format is computed with integers. Code outside this
-// header writes only what works on both: the operators, Sqrt, Abs, IsFinite, MakeExtended.
+// header writes only what works on both: the operators, Sqrt, Abs, IsFinite, MakeExtended,
+// BitsOf and FromBits.
 
 #include <cfloat>
 #include <cmath>
