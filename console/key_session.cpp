@@ -1,5 +1,7 @@
 #include "console/key_session.h"
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -31,6 +33,16 @@ void AppendField(std::string& out, const char* name)
     out += "\":";
 }
 
+// ": " and the system's words for a failed read or write, when it left any.
+std::string Reason(int error) { return error != 0 ? std::string(": ") + std::strerror(error) : std::string(); }
+
+std::string Quoted(std::string_view line)
+{
+    std::string quoted;
+    json::AppendString(quoted, line);
+    return quoted;
+}
+
 }  // namespace
 
 KeySession::Line KeySession::Apply(std::string_view line)
@@ -38,30 +50,32 @@ KeySession::Line KeySession::Apply(std::string_view line)
     if (IsBlank(line) || line.front() == '#') return Line::Ignored;
     window_.ForgetDialog();
     lastError_.reset();
-    if (ApplyCommand(line)) return Line::Applied;
+    if (const auto command = ApplyCommand(line)) return *command;
 
     const Key* key = FindKeyByCaption(line);
     if (key == nullptr) return Line::Unknown;
-    DispatchOperation([&] { (window_.*(key->click))(nullptr); },
+    DispatchOperation([&] { Press(*key, window_); },
                       [&](std::string text) { lastError_ = std::move(text); });
     return Line::Applied;
 }
 
-bool KeySession::ApplyCommand(std::string_view line)
+std::optional<KeySession::Line> KeySession::ApplyCommand(std::string_view line)
 {
     if (line == "type") {
         window_.SetDisplayText("");
-        return true;
+        return Line::Applied;
     }
     if (line.starts_with("type ")) {
         window_.SetDisplayText(std::string(line.substr(5)));
-        return true;
+        return Line::Applied;
     }
-    if (line.starts_with("sep ") && IsSingleChar(line.substr(4))) {
-        SetDecimalSeparator(line.substr(4));
-        return true;
+    if (line == "sep" || line.starts_with("sep ")) {
+        const std::string_view separator = line.substr(std::min<std::size_t>(4, line.size()));
+        if (!IsUsableSeparator(separator)) return Line::BadSeparator;
+        SetDecimalSeparator(separator);
+        return Line::Applied;
     }
-    return false;
+    return std::nullopt;
 }
 
 std::string KeySession::StateJson(std::string_view line) const
@@ -112,14 +126,24 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
             break;
         case KeySession::Line::Applied:
             out << session.StateJson(line) << '\n' << std::flush;
+            if (!out) {
+                err << "marbeto-keys: cannot write standard output" << Reason(errno) << "; stopped at line "
+                    << number << '\n';
+                return 1;
+            }
             break;
-        case KeySession::Line::Unknown: {
-            std::string quoted;
-            json::AppendString(quoted, line);
-            err << "marbeto-keys: line " << number << ": unknown key or command " << quoted << '\n';
+        case KeySession::Line::Unknown:
+            err << "marbeto-keys: line " << number << ": unknown key or command " << Quoted(line) << '\n';
+            return 2;
+        case KeySession::Line::BadSeparator:
+            err << "marbeto-keys: line " << number << ": " << Quoted(line)
+                << ": sep takes exactly one character, other than a digit, \"+\", \"-\", \"E\", \"e\" or a blank\n";
             return 2;
         }
-        }
+    }
+    if (in.bad()) {
+        err << "marbeto-keys: cannot read standard input" << Reason(errno) << '\n';
+        return 1;
     }
     return 0;
 }

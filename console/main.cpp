@@ -3,11 +3,20 @@
 #include <iostream>
 
 #include "console/key_session.h"
+#include "console/program_options.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"
+#include "runtime/standard_descriptors.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    const auto closed = marbeto::OpenStandardDescriptors();
+    if (closed[1]) {
+        std::cerr << "marbeto-keys: standard output is closed\n";
+        return 1;
+    }
+    if (const auto status = marbeto::AnswerCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
     marbeto::ResetFloatingPointUnit();
     marbeto::ReadRegionalSettings();
     std::ios::sync_with_stdio(false);

@@ -38,6 +38,7 @@ constexpr Key kKeys[] = {
     {"/", "BotonDivision", &C::BotonDivisionClick},
     {"CE", "Button28", &C::Button28Click},
     {"raíz", "BotonRaiz", &C::BotonRaizClick},
+    {"%", "Button30", nullptr},
     {"1/x", "BotonInvertir", &C::BotonInvertirClick},
     {"=", "BotonIgual", &C::BotonIgualClick},
     {"C", "BotonC", &C::BotonCClick},
@@ -50,15 +51,30 @@ constexpr Key kKeys[] = {
     {"*24", "Button43", &C::Button43Click},
 };
 
+template <class Matches>
+const Key* FindKey(Matches matches)
+{
+    const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys), matches);
+    return found == std::end(kKeys) ? nullptr : found;
+}
+
 }  // namespace
 
 std::span<const Key> Keys() { return kKeys; }
 
 const Key* FindKeyByCaption(std::string_view caption)
 {
-    const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                     [&](const Key& key) { return key.caption == caption; });
-    return found == std::end(kKeys) ? nullptr : found;
+    return FindKey([&](const Key& key) { return key.caption == caption; });
+}
+
+const Key* FindKeyByControl(std::string_view control)
+{
+    return FindKey([&](const Key& key) { return key.control == control; });
+}
+
+void Press(const Key& key, Calculadora& calculator)
+{
+    if (key.click) (calculator.*key.click)(nullptr);
 }
 
 }  // namespace marbeto

@@ -18,9 +18,16 @@ std::string& Current()
 
 const std::string& DecimalSeparator() { return Current(); }
 
+bool IsUsableSeparator(std::string_view separator)
+{
+    if (!IsSingleChar(separator)) return false;
+    constexpr std::string_view kTaken = "0123456789+-Ee ";
+    return separator.size() > 1 || kTaken.find(separator.front()) == std::string_view::npos;
+}
+
 void SetDecimalSeparator(std::string_view separator)
 {
-    Current() = IsSingleChar(separator) ? std::string(separator) : std::string(".");
+    Current() = IsUsableSeparator(separator) ? std::string(separator) : std::string(".");
 }
 
 std::string SeparatorFromUserSettings()
@@ -31,7 +38,7 @@ std::string SeparatorFromUserSettings()
         return ".";
     std::string radix = nl_langinfo_l(RADIXCHAR, user);
     freelocale(user);
-    return IsSingleChar(radix) ? radix : std::string(".");
+    return IsUsableSeparator(radix) ? radix : std::string(".");
 }
 
 void ReadRegionalSettings() { SetDecimalSeparator(SeparatorFromUserSettings()); }

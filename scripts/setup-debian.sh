@@ -11,6 +11,8 @@ packages=(
   libqt6svg6
   # the real-window test
   xvfb xdotool xclip x11-utils openbox
+  # the Debian package (scripts/package.sh) and its checks (packaging/check_package.sh)
+  dpkg-dev lintian appstream desktop-file-utils librsvg2-bin groff-base man-db
   # the 64-bit ARM build and its tests under emulation (GoogleTest from libgtest-dev's sources)
   g++-aarch64-linux-gnu qemu-user
 )

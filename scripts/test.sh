@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build (engine, console,
 # window) on the processor's extended format; a sanitizer build of everything that runs
-# without the window, on the extended type computed with integers; and a 64-bit ARM build
-# under qemu-user. The console's output must be the same in all three.
+# without the window, on the extended type computed with integers; a 64-bit ARM build under
+# qemu-user, the console's output the same in all three; and the Debian package built from a
+# clean build and checked as the distribution checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -30,3 +31,6 @@ cmake -S . -B build-arm64 "${arm64[@]}" -DMARBETO_WERROR=ON -DMARBETO_BUILD_UI=O
 cmake --build build-arm64 -j "$jobs"
 ctest --test-dir build-arm64 --output-on-failure -j "$jobs"
 scripts/compare-console.sh build build-arm64 qemu-aarch64 -L /usr/aarch64-linux-gnu
+
+scripts/package.sh
+packaging/check_package.sh build-package/marbeto_*.deb

@@ -5,6 +5,7 @@
 
 #include "forms/application.h"
 #include "forms/control.h"
+#include "engine/keys.h"
 #include "forms/message_dialog.h"
 
 namespace marbeto {
@@ -24,8 +25,6 @@ const char* const kAboutText =
 
 namespace {
 
-using Click = void (Calculadora::*)(TObject*);
-
 enum class Cursor { Arrow, Hand };
 
 // Fonts are given in pixels, so they keep their size whatever the screen's density.
@@ -44,10 +43,13 @@ const QStringList kWindowFamilies{QStringLiteral("MS Sans Serif"), QStringLitera
 const QStringList kLabelFamilies{QStringLiteral("Myriad Condensed Web"), QStringLiteral("DejaVu Sans Condensed"),
                                  QStringLiteral("DejaVu Sans")};
 
-TButton* MakeKey(QWidget* client, const char* name, const char* caption, int left, int top, int width,
-                 int height, int tab, Cursor cursor)
+// A key of the window, with its caption from the key table.
+TButton* MakeKey(QWidget* client, const char* name, int left, int top, int width, int height, int tab,
+                 Cursor cursor)
 {
-    auto* key = new TButton(client, QString::fromUtf8(name), QString::fromUtf8(caption));
+    const std::string_view caption = FindKeyByControl(name)->caption;
+    auto* key = new TButton(client, QString::fromUtf8(name),
+                            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     SetBounds(key, left, top, width, height);
     SetTabOrder(key, tab);
     if (cursor == Cursor::Hand)
@@ -84,51 +86,51 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
     constexpr Cursor hand = Cursor::Hand;
 
     Pantalla = MakeEdit(c, "Pantalla", "0", 8, 8, 337, 32, 0);
-    Button34 = MakeKey(c, "Button34", "Pies --> m", 16, 312, 57, 33, 1, arrow);
-    Button35 = MakeKey(c, "Button35", "m ---> Pies", 80, 312, 57, 33, 2, arrow);
-    Button37 = MakeKey(c, "Button37", "Pulgadas --> mm", 152, 312, 89, 33, 3, arrow);
-    Button38 = MakeKey(c, "Button38", "mm --> Pulgadas", 248, 312, 89, 33, 4, arrow);
+    Button34 = MakeKey(c, "Button34", 16, 312, 57, 33, 1, arrow);
+    Button35 = MakeKey(c, "Button35", 80, 312, 57, 33, 2, arrow);
+    Button37 = MakeKey(c, "Button37", 152, 312, 89, 33, 3, arrow);
+    Button38 = MakeKey(c, "Button38", 248, 312, 89, 33, 4, arrow);
     Bevel1 = MakeBevel(c, "Bevel1", 8, 88, 121, 209);
-    Button17 = MakeKey(c, "Button17", "1/32", 16, 136, 49, 33, 5, arrow);
-    Button18 = MakeKey(c, "Button18", "*32", 72, 136, 49, 33, 6, arrow);
-    Button19 = MakeKey(c, "Button19", "1/48", 16, 176, 49, 33, 7, arrow);
-    Button20 = MakeKey(c, "Button20", "*48", 72, 176, 49, 33, 8, arrow);
-    Button21 = MakeKey(c, "Button21", "*72", 72, 216, 49, 33, 9, arrow);
-    Button22 = MakeKey(c, "Button22", "1/72", 16, 216, 49, 33, 10, arrow);
-    Button23 = MakeKey(c, "Button23", "*144", 72, 256, 49, 33, 11, arrow);
-    Button24 = MakeKey(c, "Button24", "1/144", 16, 256, 49, 33, 12, arrow);
+    Button17 = MakeKey(c, "Button17", 16, 136, 49, 33, 5, arrow);
+    Button18 = MakeKey(c, "Button18", 72, 136, 49, 33, 6, arrow);
+    Button19 = MakeKey(c, "Button19", 16, 176, 49, 33, 7, arrow);
+    Button20 = MakeKey(c, "Button20", 72, 176, 49, 33, 8, arrow);
+    Button21 = MakeKey(c, "Button21", 72, 216, 49, 33, 9, arrow);
+    Button22 = MakeKey(c, "Button22", 16, 216, 49, 33, 10, arrow);
+    Button23 = MakeKey(c, "Button23", 72, 256, 49, 33, 11, arrow);
+    Button24 = MakeKey(c, "Button24", 16, 256, 49, 33, 12, arrow);
     Bevel2 = MakeBevel(c, "Bevel2", 136, 48, 209, 249);
-    Boton0 = MakeKey(c, "Boton0", "0", 144, 256, 33, 33, 13, hand);
-    Boton3 = MakeKey(c, "Boton3", "3", 224, 216, 33, 33, 14, hand);
-    Boton2 = MakeKey(c, "Boton2", "2", 184, 216, 33, 33, 15, hand);
-    Boton1 = MakeKey(c, "Boton1", "1", 144, 216, 33, 33, 16, hand);
-    Boton6 = MakeKey(c, "Boton6", "6", 224, 176, 33, 33, 17, hand);
-    Boton5 = MakeKey(c, "Boton5", "5", 184, 176, 33, 33, 18, hand);
-    Boton4 = MakeKey(c, "Boton4", "4", 144, 176, 33, 33, 19, hand);
-    Boton9 = MakeKey(c, "Boton9", "9", 224, 136, 33, 33, 20, hand);
-    Boton8 = MakeKey(c, "Boton8", "8", 184, 136, 33, 33, 21, hand);
-    Boton7 = MakeKey(c, "Boton7", "7", 144, 136, 33, 33, 22, hand);
-    BotonSigno = MakeKey(c, "BotonSigno", "+/-", 224, 256, 33, 33, 23, hand);
-    Button12 = MakeKey(c, "Button12", ",", 184, 256, 33, 33, 24, hand);
-    BotonSuma = MakeKey(c, "BotonSuma", "+", 264, 256, 33, 33, 25, hand);
-    BotonResta = MakeKey(c, "BotonResta", "-", 264, 216, 33, 33, 26, hand);
-    BotonMultiplicacion = MakeKey(c, "BotonMultiplicacion", "*", 264, 176, 33, 33, 27, hand);
-    BotonDivision = MakeKey(c, "BotonDivision", "/", 264, 136, 33, 33, 28, hand);
-    Button28 = MakeKey(c, "Button28", "CE", 144, 96, 57, 33, 29, arrow);
-    BotonRaiz = MakeKey(c, "BotonRaiz", "raíz", 304, 136, 33, 33, 30, hand);
-    Button30 = MakeKey(c, "Button30", "%", 304, 176, 33, 33, 31, hand);
-    BotonInvertir = MakeKey(c, "BotonInvertir", "1/x", 304, 216, 33, 33, 32, hand);
-    BotonIgual = MakeKey(c, "BotonIgual", "=", 304, 256, 33, 33, 33, hand);
-    BotonC = MakeKey(c, "BotonC", "C", 208, 96, 57, 33, 34, arrow);
-    BotonRetroceso = MakeKey(c, "BotonRetroceso", "Retroceso", 272, 96, 65, 33, 35, arrow);
+    Boton0 = MakeKey(c, "Boton0", 144, 256, 33, 33, 13, hand);
+    Boton3 = MakeKey(c, "Boton3", 224, 216, 33, 33, 14, hand);
+    Boton2 = MakeKey(c, "Boton2", 184, 216, 33, 33, 15, hand);
+    Boton1 = MakeKey(c, "Boton1", 144, 216, 33, 33, 16, hand);
+    Boton6 = MakeKey(c, "Boton6", 224, 176, 33, 33, 17, hand);
+    Boton5 = MakeKey(c, "Boton5", 184, 176, 33, 33, 18, hand);
+    Boton4 = MakeKey(c, "Boton4", 144, 176, 33, 33, 19, hand);
+    Boton9 = MakeKey(c, "Boton9", 224, 136, 33, 33, 20, hand);
+    Boton8 = MakeKey(c, "Boton8", 184, 136, 33, 33, 21, hand);
+    Boton7 = MakeKey(c, "Boton7", 144, 136, 33, 33, 22, hand);
+    BotonSigno = MakeKey(c, "BotonSigno", 224, 256, 33, 33, 23, hand);
+    Button12 = MakeKey(c, "Button12", 184, 256, 33, 33, 24, hand);
+    BotonSuma = MakeKey(c, "BotonSuma", 264, 256, 33, 33, 25, hand);
+    BotonResta = MakeKey(c, "BotonResta", 264, 216, 33, 33, 26, hand);
+    BotonMultiplicacion = MakeKey(c, "BotonMultiplicacion", 264, 176, 33, 33, 27, hand);
+    BotonDivision = MakeKey(c, "BotonDivision", 264, 136, 33, 33, 28, hand);
+    Button28 = MakeKey(c, "Button28", 144, 96, 57, 33, 29, arrow);
+    BotonRaiz = MakeKey(c, "BotonRaiz", 304, 136, 33, 33, 30, hand);
+    Button30 = MakeKey(c, "Button30", 304, 176, 33, 33, 31, hand);
+    BotonInvertir = MakeKey(c, "BotonInvertir", 304, 216, 33, 33, 32, hand);
+    BotonIgual = MakeKey(c, "BotonIgual", 304, 256, 33, 33, 33, hand);
+    BotonC = MakeKey(c, "BotonC", 208, 96, 57, 33, 34, arrow);
+    BotonRetroceso = MakeKey(c, "BotonRetroceso", 272, 96, 65, 33, 35, arrow);
     Bevel3 = MakeBevel(c, "Bevel3", 8, 304, 337, 49);
-    BotonMC = MakeKey(c, "BotonMC", "MC", 144, 56, 33, 33, 36, arrow);
-    BotonMR = MakeKey(c, "BotonMR", "MR", 184, 56, 33, 33, 37, arrow);
-    BotonMMas = MakeKey(c, "BotonMMas", "M+", 264, 56, 33, 33, 38, arrow);
-    BotonMS = MakeKey(c, "BotonMS", "MS", 224, 56, 33, 33, 39, arrow);
+    BotonMC = MakeKey(c, "BotonMC", 144, 56, 33, 33, 36, arrow);
+    BotonMR = MakeKey(c, "BotonMR", 184, 56, 33, 33, 37, arrow);
+    BotonMMas = MakeKey(c, "BotonMMas", 264, 56, 33, 33, 38, arrow);
+    BotonMS = MakeKey(c, "BotonMS", 224, 56, 33, 33, 39, arrow);
     CampoMemoria = MakeEdit(c, "CampoMemoria", "", 304, 56, 33, 32, 40);
-    Button42 = MakeKey(c, "Button42", "1/24", 16, 96, 49, 33, 41, arrow);
-    Button43 = MakeKey(c, "Button43", "*24", 72, 96, 49, 33, 42, arrow);
+    Button42 = MakeKey(c, "Button42", 16, 96, 49, 33, 41, arrow);
+    Button43 = MakeKey(c, "Button43", 72, 96, 49, 33, 42, arrow);
 
     MainMenu1 = new TMainMenu(this, QStringLiteral("MainMenu1"));
     Archivo1 = new TMenuItem(this, QStringLiteral("Archivo1"), QStringLiteral("&Archivo"));
@@ -163,48 +165,11 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
     MainMenu1->AssignAccessLetters();
     SetMenu(MainMenu1);
 
-    auto bind = [this](TButton* key, Click click) { key->OnClick = [this, click](TObject* sender) { (this->*click)(sender); }; };
-    bind(Button34, &TForm1::Button34Click);
-    bind(Button35, &TForm1::Button35Click);
-    bind(Button37, &TForm1::Button37Click);
-    bind(Button38, &TForm1::Button38Click);
-    bind(Button17, &TForm1::Button17Click);
-    bind(Button18, &TForm1::Button18Click);
-    bind(Button19, &TForm1::Button19Click);
-    bind(Button20, &TForm1::Button20Click);
-    bind(Button21, &TForm1::Button21Click);
-    bind(Button22, &TForm1::Button22Click);
-    bind(Button23, &TForm1::Button23Click);
-    bind(Button24, &TForm1::Button24Click);
-    bind(Boton0, &TForm1::Boton0Click);
-    bind(Boton1, &TForm1::Boton1Click);
-    bind(Boton2, &TForm1::Boton2Click);
-    bind(Boton3, &TForm1::Boton3Click);
-    bind(Boton4, &TForm1::Boton4Click);
-    bind(Boton5, &TForm1::Boton5Click);
-    bind(Boton6, &TForm1::Boton6Click);
-    bind(Boton7, &TForm1::Boton7Click);
-    bind(Boton8, &TForm1::Boton8Click);
-    bind(Boton9, &TForm1::Boton9Click);
-    bind(BotonSigno, &TForm1::BotonSignoClick);
-    bind(Button12, &TForm1::Button12Click);
-    bind(BotonSuma, &TForm1::BotonSumaClick);
-    bind(BotonResta, &TForm1::BotonRestaClick);
-    bind(BotonMultiplicacion, &TForm1::BotonMultiplicacionClick);
-    bind(BotonDivision, &TForm1::BotonDivisionClick);
-    bind(Button28, &TForm1::Button28Click);
-    bind(BotonRaiz, &TForm1::BotonRaizClick);
-    bind(BotonInvertir, &TForm1::BotonInvertirClick);
-    bind(BotonIgual, &TForm1::BotonIgualClick);
-    bind(BotonC, &TForm1::BotonCClick);
-    bind(BotonRetroceso, &TForm1::BotonRetrocesoClick);
-    bind(BotonMC, &TForm1::BotonMCClick);
-    bind(BotonMR, &TForm1::BotonMRClick);
-    bind(BotonMMas, &TForm1::BotonMMasClick);
-    bind(BotonMS, &TForm1::BotonMSClick);
-    bind(Button42, &TForm1::Button42Click);
-    bind(Button43, &TForm1::Button43Click);
-    // Button30 ("%") has no operation: a click only moves the focus to it.
+    for (const Key& key : Keys()) {
+        if (!key.click) continue;  // "%" only takes the focus
+        const QString name = QString::fromUtf8(key.control.data(), static_cast<qsizetype>(key.control.size()));
+        c->findChild<TButton*>(name)->OnClick = [this, &key](TObject*) { Press(key, *this); };
+    }
     Salir1->OnClick = [this](TObject* sender) { Salir1Click(sender); };
     Ayuda2->OnClick = [this](TObject* sender) { Ayuda2Click(sender); };
     Acercade1->OnClick = [this](TObject* sender) { Acercade1Click(sender); };

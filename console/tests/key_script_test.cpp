@@ -66,9 +66,19 @@ TEST(KeyScript, SkipsBlankAndCommentLinesAndTakesWindowsLineEnds)
     EXPECT_NE(result.out.find(R"({"key":"type","display":"")"), std::string::npos);
 }
 
+TEST(KeyScript, PercentKeyAnswersWithTheStateUnchanged)
+{
+    const Output result = RunScript("MS\ntype 5\n+\n%\n");
+    EXPECT_EQ(result.status, 0);
+    const std::size_t plus = result.out.find(R"({"key":"+")");
+    const std::size_t percent = result.out.find(R"({"key":"%")");
+    ASSERT_NE(percent, std::string::npos) << result.out;
+    EXPECT_EQ(result.out.substr(percent + 9), result.out.substr(plus + 9, percent - plus - 9));
+}
+
 TEST(KeyScript, StopsAtAnUnknownLineAfterTheOutputBeforeIt)
 {
-    for (const char* bad : {"7 ", "raiz", "sep", "sep ..", "types 5", "%"}) {
+    for (const char* bad : {"7 ", "raiz", "sep!", "types 5", "%%"}) {
         SCOPED_TRACE(bad);
         const Output result = RunScript(std::string("5\n") + bad + "\n6\n");
         EXPECT_EQ(result.status, 2);
@@ -77,6 +87,18 @@ TEST(KeyScript, StopsAtAnUnknownLineAfterTheOutputBeforeIt)
         std::string quoted;
         json::AppendString(quoted, bad);
         EXPECT_NE(result.err.find(quoted), std::string::npos) << result.err;
+    }
+}
+
+TEST(KeyScript, RefusesASeparatorThatIsNotOneUsableCharacter)
+{
+    for (const char* bad : {"sep", "sep ", "sep ..", "sep 5", "sep +", "sep -", "sep E", "sep e", "sep  "}) {
+        SCOPED_TRACE(bad);
+        const Output result = RunScript(std::string("5\n") + bad + "\n6\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+        EXPECT_NE(result.err.find("line 2"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("exactly one character"), std::string::npos) << result.err;
     }
 }
 

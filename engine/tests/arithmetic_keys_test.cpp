@@ -85,8 +85,8 @@ TEST_F(ArithmeticKeys, DivisionByZeroAsksForADialogAndShowsTheFirstOperand)
 {
     Run("8|/|0|=");
     ASSERT_TRUE(session_.Window().LastDialog());
-    EXPECT_EQ(session_.Window().LastDialog()->text, "No se puede dividir por cero.");
-    EXPECT_EQ(session_.Window().LastDialog()->type, TMsgDlgType::mtError);
+    EXPECT_EQ(session_.Window().LastDialog(), "No se puede dividir por cero.");
+    EXPECT_EQ(session_.Window().LastDialogType(), TMsgDlgType::mtError);
     EXPECT_FALSE(Error());
     EXPECT_EQ(Display(), "8");
     EXPECT_EQ(session_.Window().OperacionPendiente, 4);
@@ -98,8 +98,8 @@ TEST_F(ArithmeticKeys, NegativeRootAsksForADialogAndKeepsTheText)
 {
     Run("9|+/-|raíz");
     ASSERT_TRUE(session_.Window().LastDialog());
-    EXPECT_EQ(session_.Window().LastDialog()->text, "No se puede hacer la raíz de un número negativo.");
-    EXPECT_EQ(session_.Window().LastDialog()->type, TMsgDlgType::mtError);
+    EXPECT_EQ(session_.Window().LastDialog(), "No se puede hacer la raíz de un número negativo.");
+    EXPECT_EQ(session_.Window().LastDialogType(), TMsgDlgType::mtError);
     EXPECT_EQ(Display(), "-9");
 }
 

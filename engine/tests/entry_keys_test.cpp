@@ -62,7 +62,7 @@ TEST_F(EntryKeys, BuildNumbersAsTheDisplayShowsThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        KeySession session;
+        testing::TestSession session;
         SetDecimalSeparator(",");
         testing::RunScript(session, c.script);
         EXPECT_EQ(session.Window().GetDisplayText(), c.display);

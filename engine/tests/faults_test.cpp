@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/keys.h"
 #include "testing/key_script.h"
@@ -18,19 +21,21 @@ const char* const kReadingKeys[] = {
 class Faults : public KeyScriptTest {
 protected:
     // Display, indicator and the five fields, without the outcome of the last line.
-    static std::string State(const KeySession& session)
+    static testing::CalculatorState State(const testing::TestSession& session)
     {
-        const std::string json = session.StateJson("");
-        return json.substr(0, json.find(",\"dialog\":"));
+        testing::CalculatorState state = session.State();
+        state.dialog.clear();
+        state.error.clear();
+        return state;
     }
 
     // Applies key after setup and expects the error box text and no change at all.
     void ExpectFailsAndChangesNothing(const std::string& setup, const std::string& key, const std::string& error)
     {
         SCOPED_TRACE(setup + " then " + key);
-        KeySession session;
+        testing::TestSession session;
         testing::RunScript(session, setup);
-        const std::string before = State(session);
+        const testing::CalculatorState before = State(session);
         testing::RunScript(session, key);
         EXPECT_EQ(testing::ErrorOf(session), error);
         EXPECT_EQ(State(session), before);
@@ -77,23 +82,97 @@ TEST_F(Faults, KeysThatReadNoNumberNeverFail)
 {
     for (const char* key : {"0", "1", "9", ",", "C", "CE", "MC", "MR"}) {
         SCOPED_TRACE(key);
-        KeySession session;
+        testing::TestSession session;
         testing::RunScript(session, std::string("type abc|") + key);
         EXPECT_FALSE(session.LastError());
     }
 }
 
+// A state in which every field differs from what a failing key would write first: a write made
+// before the failing step shows as a change.
+testing::CalculatorState MidCalculation(std::string display, std::int32_t pendingOperation)
+{
+    return {.display = std::move(display),
+            .indicator = "",  // the user emptied the memory box; Memoria still holds 3
+            .acumulador = std::bit_cast<std::uint64_t>(7.0),
+            .memoria = std::bit_cast<std::uint64_t>(3.0),
+            .marcaCero = false,
+            .nuevaEntrada = true,
+            .op = pendingOperation};
+}
+
+TEST_F(Faults, AFailingKeyWritesNothingBeforeItsFailingStep)
+{
+    const struct {
+        const char* text;
+        const char* error;
+    } failures[] = {
+        {"1E400", "Floating point overflow."},
+        {"abc", "'abc' is not a valid floating point value."},
+        {"", "'' is not a valid floating point value."},
+    };
+    std::vector<std::string> keys(std::begin(kReadingKeys), std::end(kReadingKeys));
+    keys.push_back("=");
+    for (const auto& failure : failures)
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(key + " on \"" + failure.text + "\"");
+            // A pending operation other than the key's own.
+            const testing::CalculatorState before = MidCalculation(failure.text, key == "*" ? 1 : 3);
+            testing::TestSession session;
+            session.Load(before);
+            ASSERT_TRUE(session.Apply(key));
+            testing::CalculatorState expected = before;
+            expected.error = failure.error;
+            EXPECT_EQ(session.State(), expected);
+        }
+}
+
+TEST_F(Faults, AResultBeyondTheRangeWritesNothing)
+{
+    const struct {
+        const char* display;
+        double acumulador;
+        std::int32_t op;
+        const char* key;
+    } cases[] = {
+        {"1E200", 1e200, 3, "="},
+        {"1E-200", 1e200, 4, "="},
+        {"-1E308", 1e308, 2, "="},
+        {"1E308", 1e308, 1, "="},
+        {"1E308", 7, 3, "M+"},
+        {"1E307", 7, 3, "*144"},
+        {"1E307", 7, 3, "*72"},
+        {"1E308", 7, 3, "Pulgadas --> mm"},
+        {"1E308", 7, 3, "m ---> Pies"},
+        {"1E-309", 7, 3, "1/x"},
+        {"-0", 7, 3, "1/x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " on " + c.display);
+        testing::CalculatorState before = MidCalculation(c.display, c.op);
+        before.acumulador = std::bit_cast<std::uint64_t>(c.acumulador);
+        before.memoria = std::bit_cast<std::uint64_t>(1e308);
+        testing::TestSession session;
+        session.Load(before);
+        ASSERT_TRUE(session.Apply(c.key));
+        testing::CalculatorState expected = before;
+        expected.error = c.display == std::string("-0") ? "Floating point division by zero." : "Floating point overflow.";
+        EXPECT_EQ(session.State(), expected);
+    }
+}
+
 TEST(KeyTable, NamesEveryKeyOnceWithItsOwnOperation)
 {
-    EXPECT_EQ(Keys().size(), 40u);
+    EXPECT_EQ(Keys().size(), 41u);
     for (const Key& key : Keys()) {
         EXPECT_EQ(FindKeyByCaption(key.caption), &key) << key.caption;
+        EXPECT_EQ(FindKeyByControl(key.control), &key) << key.control;
+        EXPECT_EQ(key.click == nullptr, key.caption == "%") << key.caption;
         for (const Key& other : Keys())
             if (&other != &key) {
                 EXPECT_NE(other.click, key.click) << key.caption << " " << other.caption;
             }
     }
-    EXPECT_EQ(FindKeyByCaption("%"), nullptr);
 }
 
 }  // namespace

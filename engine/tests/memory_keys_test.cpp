@@ -45,7 +45,7 @@ TEST_F(MemoryKeys, StoreRecallAddAndClear)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        KeySession session;
+        testing::TestSession session;
         testing::RunScript(session, c.script);
         EXPECT_EQ(session.Window().GetDisplayText(), c.display);
         EXPECT_EQ(session.Window().Memoria, c.memoria);

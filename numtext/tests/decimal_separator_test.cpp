@@ -78,13 +78,13 @@ TEST_F(LocaleEnvironment, ReadingTheSettingsAgainPutsTheirSeparatorInForce)
     EXPECT_EQ(DecimalSeparator(), ".");
 }
 
-TEST(DecimalSeparator, IsAlwaysOneCharacter)
+TEST(DecimalSeparator, IsOneCharacterThatNumbersUseForNothingElse)
 {
-    SetDecimalSeparator(",");
-    EXPECT_EQ(DecimalSeparator(), ",");
-    SetDecimalSeparator("·");
-    EXPECT_EQ(DecimalSeparator(), "·");
-    for (const char* bad : {"", ",,", "ab", "\xC2", "\x80"}) {
+    for (const char* good : {",", ".", "·", "'", "/", "\t"}) {
+        SetDecimalSeparator(good);
+        EXPECT_EQ(DecimalSeparator(), good);
+    }
+    for (const char* bad : {"", ",,", "ab", "\xC2", "\x80", "0", "5", "9", "+", "-", "E", "e", " "}) {
         SetDecimalSeparator(",");
         SetDecimalSeparator(bad);
         EXPECT_EQ(DecimalSeparator(), ".") << bad;

@@ -377,13 +377,14 @@ private slots:
         for (const Key& key : keys) {
             RecordingWindow twin;
             Load(twin, kMidCalculation);
-            (twin.*key.click)(nullptr);
+            Press(key, twin);
             QVERIFY2(!twin.LastDialog(), key.control.data());
             outcomes.push_back(StateOf(twin));
         }
         for (std::size_t i = 0; i < outcomes.size(); ++i)
             for (std::size_t j = i + 1; j < outcomes.size(); ++j)
-                QVERIFY2(!(outcomes[i] == outcomes[j]), keys[i].control.data());
+                if (keys[i].click && keys[j].click)  // "%" alone leaves the state as it was
+                    QVERIFY2(!(outcomes[i] == outcomes[j]), keys[i].control.data());
 
         TForm1& form = ShownForm();
         for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -16,7 +16,8 @@ namespace marbeto {
 
 class KeySession {
 public:
-    enum class Line { Ignored, Applied, Unknown };
+    // BadSeparator: a "sep" line without exactly one usable character.
+    enum class Line { Ignored, Applied, Unknown, BadSeparator };
 
     // Applies one line (without its line end).
     Line Apply(std::string_view line);
@@ -29,13 +30,14 @@ public:
     std::string StateJson(std::string_view line) const;
 
 private:
-    bool ApplyCommand(std::string_view line);
+    std::optional<Line> ApplyCommand(std::string_view line);
 
     RecordingWindow window_;
     std::optional<std::string> lastError_;
 };
 
-// Runs a whole script; 0 when every line was known, 2 after the first unknown line.
+// Runs a whole script; 0 when every line was known and written, 2 after the first unknown
+// line, 1 when the input cannot be read or the output cannot be written.
 int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace marbeto

@@ -11,13 +11,19 @@ namespace marbeto {
 struct Key {
     std::string_view caption;
     std::string_view control;
-    void (Calculadora::*click)(TObject*);
+    void (Calculadora::*click)(TObject*);  // null for "%", which has no operation
 };
 
-// The 40 keys with an operation, in the order the window declares them; "%" is not among them.
+// The window's 41 keys, in the order the window declares them.
 std::span<const Key> Keys();
 
 // The key with this exact caption, or nullptr.
 const Key* FindKeyByCaption(std::string_view caption);
+
+// The key of the control with this name, or nullptr.
+const Key* FindKeyByControl(std::string_view control);
+
+// Runs the key's operation, if it has one.
+void Press(const Key& key, Calculadora& calculator);
 
 }  // namespace marbeto

@@ -9,11 +9,15 @@ namespace marbeto {
 // The separator in force, one UTF-8 character.
 const std::string& DecimalSeparator();
 
-// Makes separator the one in force; a text that is not exactly one character gives ".".
+// True when separator is one character that no number text uses otherwise: not a digit, a
+// sign, the exponent letter or the blank.
+bool IsUsableSeparator(std::string_view separator);
+
+// Makes separator the one in force; one that is not usable gives ".".
 void SetDecimalSeparator(std::string_view separator);
 
 // The user's separator as the C library resolves LC_ALL, then LC_NUMERIC, then LANG;
-// "." when the locale is unknown or its separator is not one character.
+// "." when the locale is unknown or its separator is not usable.
 std::string SeparatorFromUserSettings();
 
 // Reads the user's settings again and puts their separator in force; the window calls this

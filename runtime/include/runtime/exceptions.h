@@ -53,6 +53,12 @@ public:
     EUnderflow() : EMathError("Floating point underflow") {}
 };
 
+// Memory ran out while a key worked.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Out of memory") {}
+};
+
 // The text of the error box: the message with a "." added after a last character above ".".
 std::string ErrorBoxText(const std::string& message);
 

@@ -2,6 +2,8 @@
 // Where a click is dispatched: a failure that leaves the operation is caught here, the
 // floating-point unit is made clean, and the failure is reported; the program goes on.
 
+#include <exception>
+#include <new>
 #include <string>
 
 #include "runtime/exceptions.h"
@@ -9,19 +11,26 @@
 
 namespace marbeto {
 
-// Runs operation; on a failure of the Exception family calls report with the error box's
-// text and returns false.
+// Runs operation; on any failure calls report with the error box's text and returns false.
+// Failures from outside the family (no memory, a text too long to build) are reported too,
+// since nothing above the dispatch may see an exception.
 template <class Operation, class Report>
 bool DispatchOperation(Operation&& operation, Report&& report)
 {
+    std::string message;
     try {
         operation();
         return true;
     } catch (const Exception& failure) {
-        ResetFloatingPointUnit();
-        report(ErrorBoxText(failure.Message));
-        return false;
+        message = failure.Message;
+    } catch (const std::bad_alloc&) {
+        message = EOutOfMemory().Message;
+    } catch (const std::exception& failure) {
+        message = failure.what();
     }
+    ResetFloatingPointUnit();
+    report(ErrorBoxText(message));
+    return false;
 }
 
 }  // namespace marbeto

@@ -1,5 +1,5 @@
 #pragma once
-// Drives a KeySession from a compact script: protocol lines joined by "|", e.g. "5|+|3|=".
+// Drives a TestSession from a compact script: protocol lines joined by "|", e.g. "5|+|3|=".
 
 #include <gtest/gtest.h>
 
@@ -7,24 +7,24 @@
 #include <string>
 #include <string_view>
 
-#include "console/key_session.h"
+#include "testing/test_window.h"
 #include "numtext/decimal_separator.h"
 
 namespace marbeto::testing {
 
-inline void RunScript(KeySession& session, std::string_view script)
+inline void RunScript(TestSession& session, std::string_view script)
 {
     std::size_t start = 0;
     while (start <= script.size()) {
         const std::size_t bar = std::min(script.find('|', start), script.size());
         const std::string_view line = script.substr(start, bar - start);
-        ASSERT_NE(session.Apply(line), KeySession::Line::Unknown) << "unknown line: " << line;
+        ASSERT_TRUE(session.Apply(line)) << "unknown line: " << line;
         start = bar + 1;
     }
 }
 
 // The error box of the last line, or "(none)".
-inline std::string ErrorOf(const KeySession& session) { return session.LastError().value_or("(none)"); }
+inline std::string ErrorOf(const TestSession& session) { return session.LastError().value_or("(none)"); }
 
 struct DisplayCase {
     const char* script;
@@ -37,7 +37,7 @@ inline void ExpectDisplays(std::initializer_list<DisplayCase> cases)
 {
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.script);
-        KeySession session;
+        TestSession session;
         RunScript(session, c.script);
         EXPECT_EQ(session.Window().GetDisplayText(), c.display);
         EXPECT_EQ(ErrorOf(session), c.error ? c.error : "(none)");
@@ -50,7 +50,7 @@ protected:
     void SetUp() override { SetDecimalSeparator(","); }
     void TearDown() override { SetDecimalSeparator("."); }
 
-    const RecordingWindow& Run(std::string_view script)
+    const TestWindow& Run(std::string_view script)
     {
         RunScript(session_, script);
         return session_.Window();
@@ -58,7 +58,7 @@ protected:
     std::string Display() const { return session_.Window().GetDisplayText(); }
     const std::optional<std::string>& Error() const { return session_.LastError(); }
 
-    KeySession session_;
+    TestSession session_;
 };
 
 }  // namespace marbeto::testing

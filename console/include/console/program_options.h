@@ -1,0 +1,14 @@
+#pragma once
+// marbeto-keys' command line: --help and --version in the usual GNU form; anything else is refused.
+
+#include <iosfwd>
+#include <optional>
+
+namespace marbeto {
+
+// Answers the command line. Returns the exit status when the program should end here (help or
+// version shown: 0; an unknown option or argument: 2, as for an unknown script line), or nothing
+// when there are no arguments and the script should run.
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace marbeto

@@ -1,0 +1,74 @@
+#include "console/program_options.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace marbeto {
+
+namespace {
+
+constexpr std::string_view helpText =
+    R"(Usage: marbeto-keys [OPTION]
+Drive the Marbeto calculator engine key by key: read one item a line on standard
+input (UTF-8) and write the calculator's state after each item as one JSON object
+a line on standard output.
+
+Items:
+  KEY        a key caption exactly as on the key: 0 ... 9 , +/- Retroceso C CE
+             + - * / = raíz % 1/x MS MR MC M+ 1/24 *24 1/32 *32 1/48 *48
+             1/72 *72 1/144 *144, "Pies --> m", "m ---> Pies",
+             "Pulgadas --> mm", "mm --> Pulgadas" (without the quotes)
+  type TEXT  the user replaces the whole display text with TEXT
+             ("type" alone: empty text)
+  sep C      the regional settings change, making C the decimal separator;
+             C is one character, not a digit, "+", "-", "E", "e" or a blank
+  # ...      a comment; comments and blank lines give no output
+
+Each object holds, in this order: key, display, indicator, acumulador and
+memoria (the 16 hex digits of the double's bits), marcaCero, nuevaEntrada, op,
+dialog (null or {"text", "type"}) and error (null or the error box's text).
+
+The decimal separator starts as the locale's (LC_ALL, LC_NUMERIC, LANG).
+
+Options:
+      --help     display this help and exit
+      --version  output version information and exit
+
+Exit status:
+  0  every line of the input was known
+  1  the input could not be read or the output could not be written
+  2  an unknown line or an unusable separator (the run stops there),
+     or an unknown option
+
+Example:
+  printf '1\n2\n+\n3\n=\n' | marbeto-keys
+)";
+
+constexpr std::string_view versionText =
+    "marbeto-keys (Marbeto) " MARBETO_VERSION "\n"
+    "Copyright (C) 2026 The Marbeto maintainers.\n"
+    "This is a beta version: there is NO WARRANTY, to the extent permitted by law.\n";
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::string_view argument = argv[1];
+    if (argument == "--help" || argument == "--version") {
+        out << (argument == "--help" ? helpText : versionText) << std::flush;
+        if (out)
+            return 0;
+        err << "marbeto-keys: cannot write standard output\n";
+        return 1;
+    }
+    if (argument.size() > 1 && argument.front() == '-')
+        err << "marbeto-keys: unrecognized option '" << argument << "'\n";
+    else
+        err << "marbeto-keys: unexpected argument '" << argument << "'\n";
+    err << "Try 'marbeto-keys --help' for more information.\n";
+    return 2;
+}
+
+}  // namespace marbeto
