@@ -3,7 +3,7 @@
 //   bytes 1..: a display text for TextToNumber; its first 8 bytes are also a double to write
 // Only EConvertError (with its message quoting the text) or EOverflow may leave a reading; a
 // text read without error is a finite double, equal to the C library's reading where ours is
-// the nearest value. Every finite double writes as at most 22 characters that read back and
+// the nearest value (and the library's long double is the x87 format). Every finite double writes as at most 22 characters that read back and
 // write again unchanged; the largest doubles write a text above the double range, which
 // overflows instead.
 
