@@ -40,7 +40,7 @@ public:
     }
 };
 
-// The end of the session (or a plain kill) asks the program to end as closing its window does.
+// The end of the session, a plain kill or Ctrl+C asks the program to end as closing its window does.
 // The handler only writes a byte; the event loop reads it and terminates in order.
 int endRequestPipe[2] = {-1, -1};
 
@@ -51,6 +51,16 @@ void OnEndRequest(int)
 }
 
 }  // namespace
+
+QString IsolateQuotedText(const QString& text)
+{
+    const qsizetype close = text.lastIndexOf(u'\'');
+    if (!text.startsWith(u'\'') || close <= 0)
+        return text;
+    // First strong isolate ... pop directional isolate: the quoted text keeps its own direction,
+    // and its direction controls end with it.
+    return text.left(1) + QChar(0x2068) + text.mid(1, close - 1) + QChar(0x2069) + text.mid(close);
+}
 
 TWindowState WindowStateForShowMode(int showMode)
 {
@@ -107,7 +117,13 @@ void TApplication::WatchEndRequests()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    // Ctrl+C and a closed terminal, unless whoever started the program chose to ignore them
+    // (a script's background job, nohup).
+    for (const int signal : {SIGINT, SIGHUP}) {
+        struct sigaction inherited {};
+        if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
 }
 
 TApplication::~TApplication()
@@ -173,7 +189,7 @@ void TApplication::ShowErrorBox(const Exception& failure) { ShowErrorBoxText(Err
 
 void TApplication::ShowErrorBoxText(const std::string& text)
 {
-    ShowMessageBox(title_, QStyle::SP_MessageBoxCritical, QString::fromStdString(text));
+    ShowMessageBox(title_, QStyle::SP_MessageBoxCritical, IsolateQuotedText(QString::fromStdString(text)));
 }
 
 void TApplication::ReportFailure(const std::string& errorBoxText)

@@ -2,15 +2,32 @@
 
 #include <QFocusEvent>
 #include <QPalette>
+#include <climits>
+#include <utility>
+
+#include "forms/application.h"
 
 namespace marbeto {
 
 TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
 {
     setObjectName(name);
-    // No limit beyond the one every edit box has.
-    setMaxLength(32767);
+    // No limit beyond the toolkit's own: it counts the length in an int.
+    setMaxLength(INT_MAX);
     SetColor(palette().color(QPalette::Active, QPalette::Base));
+    // The box takes of a paste only what fits, and typing at the limit adds nothing: the user is
+    // told once the edit is over, not left to find the text cut.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (std::exchange(rejectionPending_, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rejectionPending_ = false;
+                TApplication::ReportFailure(ErrorBoxText(ETextTooLong().Message));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TEdit::SetColor(const QColor& background)
@@ -26,7 +43,14 @@ void TEdit::SetColor(const QColor& background)
 
 std::string TEdit::Text() const { return text().toStdString(); }
 
-void TEdit::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+void TEdit::SetText(const std::string& text)
+{
+    const QString converted = QString::fromStdString(text);
+    // The box would cut the text at its limit without a word; the operation fails instead.
+    if (converted.size() > maxLength())
+        throw ETextTooLong();
+    setText(converted);
+}
 
 void TEdit::focusInEvent(QFocusEvent* event)
 {

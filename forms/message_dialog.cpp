@@ -15,6 +15,14 @@
 namespace marbeto {
 namespace {
 
+// Sizes the message to its text wrapped at width.
+void WrapMessage(QLabel* message, const QFontMetrics& metrics, int width)
+{
+    const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
+                                            Qt::TextWordWrap | Qt::TextExpandTabs, message->text());
+    message->setFixedSize(text.width() + 1, text.height());
+}
+
 // Puts the message at topLeft. A message too wide (a long word) or too tall for the screen
 // scrolls inside a box that fits, so the caption and the OK button stay on screen.
 QSize PlaceMessage(QDialog* box, QLabel* message, QPoint topLeft, const QRect& screenArea)
@@ -27,8 +35,12 @@ QSize PlaceMessage(QDialog* box, QLabel* message, QPoint topLeft, const QRect& s
     }
     auto* scroller = new QScrollArea(box);
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidget(message);
     const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Too tall: wrapped again within the width the vertical scroll bar leaves, lest it hide the
+    // end of every line.
+    if (message->height() > limit.height())
+        WrapMessage(message, QFontMetrics(box->font()), limit.width() - bar - 1);
+    scroller->setWidget(message);
     const QSize size(std::min(message->width() + bar, limit.width()), std::min(message->height() + bar, limit.height()));
     scroller->setGeometry(QRect(topLeft, size));
     return size;
@@ -68,9 +80,6 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
 
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int textFlags = Qt::TextWordWrap | Qt::TextExpandTabs;
-    const QRect textBox =
-        metrics.boundingRect(QRect(0, 0, std::max(1, screenArea.width() / 2), 1 << 20), textFlags, text);
 
     auto* iconLabel = new QLabel(this);
     iconLabel->setObjectName(QStringLiteral("Icon"));
@@ -83,7 +92,7 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message->setText(text);
-    message->setFixedSize(textBox.width() + 1, textBox.height());
+    WrapMessage(message, metrics, screenArea.width() / 2);
     const int textLeft = px(2 * w) + 32 + px(2.5 * w);
     const QSize messageSize = PlaceMessage(this, message, QPoint(textLeft, h), screenArea);
 

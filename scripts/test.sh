@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build (engine, console,
-# window) on the processor's extended format; a sanitizer build of everything that runs
-# without the window, on the extended type computed with integers; a 64-bit ARM build under
-# qemu-user, the console's output the same in all three; and the Debian package built from a
-# clean build and checked as the distribution checks it.
+# Installs what is missing, builds, and runs every test: in the normal build, on the
+# processor's extended format, and again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# on the extended type computed with integers, the window and its tests included both times;
+# then in a 64-bit ARM build under qemu-user, the console's output the same in all three; then
+# builds the Debian package from a clean build and checks it as the distribution checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -14,7 +14,7 @@ cmake -S . -B build -G Ninja -DMARBETO_WERROR=ON -DMARBETO_BUILD_UI=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DMARBETO_WERROR=ON -DMARBETO_SANITIZE=ON -DMARBETO_BUILD_UI=OFF \
+cmake -S . -B build-sanitize -G Ninja -DMARBETO_WERROR=ON -DMARBETO_SANITIZE=ON -DMARBETO_BUILD_UI=ON \
   -DMARBETO_SOFT_EXTENDED=ON
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

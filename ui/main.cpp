@@ -5,31 +5,46 @@
 #include <cstdlib>
 
 #include "forms/application.h"
+#include "runtime/standard_descriptors.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-// A failure of the toolkit itself, such as no display to show the window on, still ends the
-// program with exit code 0, after saying why.
+// A failure of the toolkit itself, such as no display to show the window on or a display
+// server that went away, still ends the program with exit code 0, after saying why.
 QtMessageHandler standardHandler = nullptr;
+bool displayOpened = false;
+
+[[noreturn]] void EndBecause(const char* reason)
+{
+    std::fprintf(stderr, "marbeto: %s\n", reason);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
 
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
         standardHandler(type, context, message);
+        // The toolkit says this just before it ends the process with status 1.
+        if (message.startsWith(QLatin1String("The X11 connection broke")))
+            EndBecause("se perdió la conexión con la pantalla; el programa termina.");
         return;
     }
-    std::fprintf(stderr, "marbeto: %s\n", qPrintable(message));
-    std::fflush(stderr);
-    std::_Exit(0);
+    // Before the application exists the toolkit fails only for want of a display, and its own
+    // text would advise reinstalling the program.
+    EndBecause(displayOpened ? qPrintable(message) : "no se pudo abrir ninguna pantalla en la que mostrar la ventana.");
 }
 
 }  // namespace
 
 int main()
 {
+    // Before the toolkit opens anything, so that no connection takes descriptor 2.
+    marbeto::OpenStandardDescriptors();
     standardHandler = qInstallMessageHandler(HandleMessage);
     marbeto::TApplication application;
+    displayOpened = true;
     application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
     // Lets the desktop match the window to ui/marbeto.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("marbeto"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program on a virtual X display with a window manager: it is started with toolkit options
 # that must change nothing, the keys 1 2 + 3 = are clicked at their places, the display is read
-# through the clipboard, and Alt+F4 must end the program with exit code 0.
+# through the clipboard, and Alt+F4 must end the program with exit code 0. SIGTERM (also with the
+# standard descriptors closed), SIGINT and the death of the display server end it with 0 too.
 # Usage: real_window_test.sh path/to/marbeto
 set -uo pipefail
 
@@ -93,14 +94,62 @@ status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "exit code $status after Alt+F4"
 
-# The end of the session: SIGTERM ends the program in order, with exit code 0 too.
+# Ends the program with a signal and expects it to end in order, with exit code 0.
+ends_with_zero_on() {  # signal, what the start was
+  kill "-$1" "$app_pid"
+  wait_for 15 has_ended || fail "SIG$1 did not end the program ($2)"
+  wait "$app_pid"
+  status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "exit code $status after SIG$1 ($2)"
+}
+
+# The end of the session: SIGTERM ends the program in order, with exit code 0 too. Started with
+# standard error closed, or all three standard descriptors closed, it behaves the same.
 "$program" >"$work/marbeto-term.log" 2>&1 &
 app_pid=$!
 wait_for 20 has_window || fail "no window named Marbeto appeared on the second start"
-kill -TERM "$app_pid"
-wait_for 15 has_ended || fail "SIGTERM did not end the program"
+ends_with_zero_on TERM "a plain start"
+
+"$program" >"$work/marbeto-no-stderr.log" 2>&- &
+app_pid=$!
+wait_for 20 has_window || fail "no window appeared with standard error closed"
+ends_with_zero_on TERM "standard error closed"
+
+"$program" <&- >&- 2>&- &
+app_pid=$!
+wait_for 20 has_window || fail "no window appeared with descriptors 0 to 2 closed"
+ends_with_zero_on TERM "descriptors 0 to 2 closed"
+
+# Ctrl+C in the terminal; a script's background job would otherwise start with it ignored.
+env --default-signal=INT "$program" >"$work/marbeto-int.log" 2>&1 &
+app_pid=$!
+wait_for 20 has_window || fail "no window appeared for the Ctrl+C start"
+ends_with_zero_on INT "Ctrl+C"
+
+# Started with SIGINT ignored (as this script's background jobs are), it keeps ignoring it.
+"$program" >"$work/marbeto-int-ignored.log" 2>&1 &
+app_pid=$!
+wait_for 20 has_window || fail "no window appeared for the start with SIGINT ignored"
+kill -INT "$app_pid"
+sleep 1
+kill -0 "$app_pid" || fail "SIGINT ended a program started with SIGINT ignored"
+ends_with_zero_on TERM "SIGINT ignored"
+
+# The display server dies under the running program: it says so and ends with exit code 0.
+"$program" >"$work/marbeto-lost.log" 2>&1 &
+app_pid=$!
+wait_for 20 has_window || fail "no window appeared for the lost-display start"
+kill -KILL "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=""
+wait_for 15 has_ended || fail "the program did not end when its display died"
 wait "$app_pid"
 status=$?
 app_pid=""
-[ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
-echo "PASS: 1 2 + 3 = shows 15; Alt+F4 and SIGTERM end it with exit code 0"
+[ "$status" -eq 0 ] || fail "exit code $status after the display died"
+last=$(tail -n1 "$work/marbeto-lost.log")
+[ "$last" = "marbeto: se perdió la conexión con la pantalla; el programa termina." ] ||
+  fail "the last line after the display died reads '$last'"
+echo "PASS: 1 2 + 3 = shows 15; Alt+F4, SIGTERM (with closed standard descriptors too), SIGINT and" \
+  "a lost display end it with exit code 0"

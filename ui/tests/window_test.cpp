@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: layout, focus, keys, menu, dialogs, error box.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -12,10 +13,15 @@
 #include <QStyle>
 #include <QTimer>
 #include <QtTest>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "console/recording_window.h"
 #include "engine/keys.h"
@@ -123,7 +129,84 @@ void Load(Window& window, const State& state)
 
 QString Name(const QWidget* widget) { return widget ? widget->objectName() : QStringLiteral("(none)"); }
 
+// The conversion error as the error box draws it: the typed text isolated inside its quotes.
+QString ConversionBoxText(const QString& typed)
+{
+    return QLatin1Char('\'') + QChar(0x2068) + typed + QChar(0x2069) +
+           QStringLiteral("' is not a valid floating point value.");
+}
+
+// The part of a drawing that differs from its top-left pixel. The isolation marks come from a
+// fallback font whose taller ascent may move a line down; only the glyphs' order matters here.
+QImage Ink(const QImage& drawing)
+{
+    const QImage image = drawing.convertToFormat(QImage::Format_RGB32);
+    const QRgb paper = image.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != paper)
+                ink |= QRect(x, y, 1, 1);
+    return image.copy(ink);
+}
+
+// Failures from inside and outside the program's own family, and the error box's text for each.
+struct Failure {
+    const char* name;
+    std::function<void()> raise;
+    const char* boxText;
+};
+
+const std::vector<Failure>& Failures()
+{
+    static const std::vector<Failure> failures{
+        {"conversion", [] { throw EConvertError("Resource TForm1 not found"); }, "Resource TForm1 not found."},
+        {"no memory", [] { throw std::bad_alloc(); }, "Out of memory."},
+        {"length", [] { throw std::length_error("basic_string::_M_replace_aux"); }, "basic_string::_M_replace_aux."},
+    };
+    return failures;
+}
+
+// A main form whose building fails with the failure chosen before.
+int unbuildableFailure = 0;
+
+struct Unbuildable : TForm {
+    Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
+    {
+        Failures()[unbuildableFailure].raise();
+    }
+};
+
+// Once armed, the next allocation fails: a failure after a form is built, while it is kept.
+bool failNextAllocation = false;
+
+struct BuiltThenNotKept : TForm {
+    BuiltThenNotKept() : TForm(QStringLiteral("Form2"), QStringLiteral("Marbeto")) { failNextAllocation = true; }
+};
+
+void AddFailureRows()
+{
+    QTest::addColumn<int>("failure");
+    for (std::size_t i = 0; i < Failures().size(); ++i)
+        QTest::newRow(Failures()[i].name) << int(i);
+}
+
 }  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (std::exchange(failNextAllocation, false))
+        throw std::bad_alloc();
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+// The rest of the family that pairs with the replaced operator delete.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -624,6 +707,40 @@ private slots:
         QVERIFY(seen->size.height() <= screen.height());
     }
 
+    // A message too tall for the screen scrolls, and its lines wrap within the width the vertical
+    // scroll bar leaves: nothing is hidden under the bar, and nothing scrolls sideways.
+    void tallMessageWrapsBesideTheScrollBar()
+    {
+        const QString words = QStringLiteral("palabra ").repeated(3000).trimmed();
+        int messageWidth = -1;
+        int viewWidth = -1;
+        bool vertical = false;
+        bool sideways = true;
+        int wordWidth = 0;
+        const auto seen = WithBox([&] { ShowMessageDialog(words, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); },
+                                  [&](QDialog* box) {
+                                      auto* scroller = box->findChild<QScrollArea*>();
+                                      auto* message = box->findChild<QLabel*>(QStringLiteral("Message"));
+                                      if (scroller && scroller->widget() == message) {
+                                          messageWidth = message->width();
+                                          viewWidth = scroller->viewport()->width();
+                                          vertical = scroller->verticalScrollBar()->isVisible();
+                                          sideways = scroller->horizontalScrollBar()->isVisible();
+                                          wordWidth = QFontMetrics(message->font()).horizontalAdvance(words.left(8));
+                                      }
+                                      PressOk(box);
+                                  });
+        QVERIFY(seen);
+        QCOMPARE(seen->text, words);
+        QVERIFY2(messageWidth > 0, "the message does not scroll");
+        QVERIFY(vertical);
+        QVERIFY2(messageWidth <= viewWidth,
+                 qPrintable(QStringLiteral("the message is %1 wide, its view %2").arg(messageWidth).arg(viewWidth)));
+        QVERIFY(!sideways);
+        // Wrapped at the width it has, not narrower: no line leaves room for one more word.
+        QVERIFY(messageWidth > viewWidth - wordWidth);
+    }
+
     void guardedConditionsAskForErrorDialogs()
     {
         TForm1& form = ShownForm();
@@ -644,13 +761,12 @@ private slots:
         QTest::addColumn<QString>("displayAfter");
         QTest::newRow("1/x of 0") << "0" << "BotonInvertir" << "Floating point division by zero." << "0";
         QTest::newRow("1/x of -0") << "-0" << "BotonInvertir" << "Floating point division by zero." << "-0";
-        QTest::newRow("not a number") << "abc" << "BotonSuma" << "'abc' is not a valid floating point value."
-                                      << "abc";
-        QTest::newRow("markup shown as typed") << "<i>7</i>" << "Button18"
-                                               << "'<i>7</i>' is not a valid floating point value." << "<i>7</i>";
+        QTest::newRow("not a number") << "abc" << "BotonSuma" << ConversionBoxText("abc") << "abc";
+        QTest::newRow("markup shown as typed") << "<i>7</i>" << "Button18" << ConversionBoxText("<i>7</i>")
+                                               << "<i>7</i>";
+        QTest::newRow("quotes in the text") << "'a' b'" << "BotonSigno" << ConversionBoxText("'a' b'") << "'a' b'";
         QTest::newRow("beyond double") << "1E400" << "BotonMS" << "Floating point overflow." << "1E400";
-        QTest::newRow("shortened then read") << "abc" << "BotonRetroceso"
-                                             << "'ab' is not a valid floating point value." << "ab";
+        QTest::newRow("shortened then read") << "abc" << "BotonRetroceso" << ConversionBoxText("ab") << "ab";
     }
 
     void errorBox()
@@ -674,6 +790,50 @@ private slots:
         QCOMPARE(form.CampoMemoria->text(), QString());
     }
 
+    // The typed text is drawn as typed inside its quotes, and nothing in it changes the order of
+    // the box's own sentence: the box must look exactly like a left-to-right line showing the
+    // typed text as it is read.
+    void typedTextCannotReorderTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("asRead");
+        const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("\u202E34") << QStringLiteral("43");
+        QTest::newRow("right-to-left isolate") << QString::fromUtf8("\u2067ab") << QStringLiteral("ab");
+        QTest::newRow("right-to-left embedding") << QString::fromUtf8("\u202Bx.") << QStringLiteral(".x");
+        QTest::newRow("right-to-left script") << hebrew << hebrew;
+    }
+
+    void typedTextCannotReorderTheErrorBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, asRead);
+        TForm1& form = ShownForm();
+        form.Pantalla->setText(typed);
+        QImage drawn;
+        QImage expected;
+        const auto seen = WithBox([&] { Click(form.BotonSuma); },
+                                  [&](QDialog* box) {
+                                      auto* message = box->findChild<QLabel*>(QStringLiteral("Message"));
+                                      drawn = message->grab().toImage();
+                                      // A left-to-right mark fixes the line's direction, and draws nothing.
+                                      QLabel line(QChar(0x200E) + QLatin1Char('\'') + asRead +
+                                                  QStringLiteral("' is not a valid floating point value."));
+                                      line.setFont(message->font());
+                                      line.setWordWrap(true);
+                                      line.setAlignment(message->alignment());
+                                      line.setFixedSize(message->size());
+                                      expected = line.grab().toImage();
+                                      PressOk(box);
+                                  });
+        QVERIFY(seen);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(Ink(drawn), Ink(expected));
+        // What the program reports is still the message exactly, the typed text unchanged.
+        QCOMPARE(QString(seen->text).remove(QChar(0x2068)).remove(QChar(0x2069)),
+                 QLatin1Char('\'') + typed + QStringLiteral("' is not a valid floating point value."));
+    }
+
     void calculatorGoesOnAfterAFailure()
     {
         TForm1& form = ShownForm();
@@ -685,6 +845,95 @@ private slots:
         for (TButton* key : {form.BotonC, form.Boton2, form.BotonSuma, form.Boton3, form.BotonIgual})
             Click(key);
         QCOMPARE(form.Pantalla->text(), QStringLiteral("5"));
+    }
+
+    // Every failure that leaves a key or a menu command reaches the error box, and the window
+    // goes on.
+    void everyFailureOfAClickReachesTheErrorBox_data() { AddFailureRows(); }
+
+    void everyFailureOfAClickReachesTheErrorBox()
+    {
+        QFETCH(int, failure);
+        TForm1& form = ShownForm();
+        form.Boton5->OnClick = [failure](TObject*) { Failures()[failure].raise(); };
+        form.Acercade1->OnClick = form.Boton5->OnClick;
+        for (const auto& click : std::vector<std::function<void()>>{[&] { Click(form.Boton5); },
+                                                                     [&] { form.Acercade1->Action()->trigger(); }}) {
+            const auto seen = WithBox(click, PressOk);
+            QVERIFY(seen);
+            QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
+            QCOMPARE(seen->text, QString::fromUtf8(Failures()[failure].boxText));
+            QCOMPARE(seen->icon, StandardIcon(QStyle::SP_MessageBoxCritical));
+        }
+        Click(form.Boton7);
+        QCOMPARE(StateOf(form), (State{"07", "", 0, 0, false, false, 0}));
+    }
+
+    // Texts beyond the 32767 characters an edit box used to keep stay whole, pasted into
+    // either box or grown by the keys.
+    void longTextsStayWhole()
+    {
+        TForm1& form = ShownForm();
+        const QString pasted(40000, u'1');
+        for (TEdit* box : {form.Pantalla, form.CampoMemoria}) {
+            QGuiApplication::clipboard()->setText(pasted);
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(box->text(), pasted);
+        }
+        Click(form.Boton5);
+        Click(form.Button12);
+        QCOMPARE(form.Pantalla->text(), pasted + QStringLiteral("5,"));
+        form.Pantalla->SetText(std::string(70000, '2'));
+        QCOMPARE(form.Pantalla->text(), QString(70000, u'2'));
+    }
+
+    // Where the display cannot grow, a key that would grow it fails in the error box and changes
+    // nothing. No test can fill the real limit of 2^31 - 1 characters, so it is lowered here.
+    void keyOnAFullDisplayFailsInTheErrorBox()
+    {
+        TForm1& form = ShownForm();
+        QCOMPARE(form.Pantalla->maxLength(), INT_MAX);
+        QCOMPARE(form.CampoMemoria->maxLength(), INT_MAX);
+        form.Pantalla->setMaxLength(6);
+        const State full{"123456", "", 0, 0, true, false, 0};
+        Load(form, full);
+        for (TButton* key : {form.Boton5, form.Button12}) {
+            const auto seen = WithBox([&] { Click(key); }, PressOk);
+            QVERIFY2(seen, qPrintable(Name(key)));
+            QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
+            QCOMPARE(seen->text, QStringLiteral("Text too long."));
+            QCOMPARE(StateOf(form), full);
+        }
+    }
+
+    // A paste or typing that does not fit is told in the error box, not cut without a word.
+    void inputBeyondTheLimitIsTold()
+    {
+        TForm1& form = ShownForm();
+        form.Pantalla->setMaxLength(6);
+        form.Pantalla->setText(QStringLiteral("123"));
+        form.Pantalla->setFocus(Qt::MouseFocusReason);
+        form.Pantalla->end(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("4567"));
+        const auto pasted = WithBox([&] {
+            QTest::keyClick(form.Pantalla, Qt::Key_V, Qt::ControlModifier);
+            QTest::qWait(50);
+        }, PressOk);
+        QVERIFY2(pasted, "no box for a paste cut at the limit");
+        QCOMPARE(pasted->caption, QStringLiteral("Marbeto"));
+        QCOMPARE(pasted->text, QStringLiteral("Text too long."));
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("123456"));
+        const auto typed = WithBox([&] {
+            QTest::keyClicks(form.Pantalla, QStringLiteral("89"));
+            QTest::qWait(50);
+        }, PressOk);
+        QVERIFY2(typed, "no box for typing at the limit");
+        QCOMPARE(typed->text, QStringLiteral("Text too long."));
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("123456"));
+        // One box for the two rejected characters: nothing else is waiting.
+        QVERIFY(!WithBox([] { QTest::qWait(50); }, PressOk));
     }
 
     void focusAndSelectionComeBackAfterADialog()
@@ -713,11 +962,11 @@ private slots:
     void regionalSettingsReadAgainOnNotice()
     {
         const QByteArray saved = qgetenv("LC_ALL");
+        QEvent notice(QEvent::LocaleChange);
         qputenv("LC_ALL", "es_ES.UTF-8");
-        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        QCoreApplication::sendEvent(qApp, &notice);
         const std::string spanish = DecimalSeparator();
         qputenv("LC_ALL", "C.UTF-8");
-        QEvent notice(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &notice);
         const std::string plain = DecimalSeparator();
         qputenv("LC_ALL", saved);
@@ -812,26 +1061,49 @@ private slots:
         QCOMPARE(Application->TerminateRequests(), before + 1);
     }
 
+    // Any failure while the main form is built, of the family or not, is shown in the error box;
+    // the reference is null, no form is kept, and the result is 0.
+    void failureWhileBuildingShowsTheErrorBox_data() { AddFailureRows(); }
+
     void failureWhileBuildingShowsTheErrorBox()
     {
-        struct Unbuildable : TForm {
-            Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
-            {
-                throw EConvertError("Resource TForm1 not found");
-            }
-        };
+        QFETCH(int, failure);
+        unbuildableFailure = failure;
         Unbuildable* reference = reinterpret_cast<Unbuildable*>(this);  // any non-null value
         TForm* const mainBefore = Application->MainForm();
+        const auto forms = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return dynamic_cast<TForm*>(w); });
+        };
+        const auto formsBefore = forms();
         int result = -1;
         const auto seen = WithBox([&] { result = RunApplication(*Application, QStringLiteral("Marbeto"), reference); },
                                   PressOk);
         QVERIFY(seen);
         QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
-        QCOMPARE(seen->text, QStringLiteral("Resource TForm1 not found."));
+        QCOMPARE(seen->text, QString::fromUtf8(Failures()[failure].boxText));
         QCOMPARE(seen->icon, StandardIcon(QStyle::SP_MessageBoxCritical));
         QCOMPARE(result, 0);
         QVERIFY(reference == nullptr);
         QCOMPARE(Application->MainForm(), mainBefore);
+        QCOMPARE(forms(), formsBefore);
+    }
+
+    // A form built but then not kept (no memory to list it) leaves no reference to it behind.
+    void formNotKeptLeavesNoReference()
+    {
+        if (!Application->MainForm())
+            QSKIP("needs a main form, so that a further form is listed");
+        BuiltThenNotKept* reference = reinterpret_cast<BuiltThenNotKept*>(this);  // any non-null value
+        bool failed = false;
+        try {
+            Application->CreateMainForm(reference);
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        failNextAllocation = false;
+        QVERIFY(failed);
+        QVERIFY(reference == nullptr);
     }
 };
 

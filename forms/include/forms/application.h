@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/exceptions.h"
+#include "runtime/fault_path.h"
 
 class QApplication;
 class QObject;
@@ -27,6 +28,11 @@ TWindowState WindowStateForShowMode(int showMode);
 // not a number.
 int StartupShowMode();
 
+// The error box's text as drawn: a failure message that quotes a typed text ("'%s' is not a
+// valid floating point value.") has the quoted part isolated, so that right-to-left characters
+// in it cannot reorder the rest of the sentence. Other texts are returned unchanged.
+QString IsolateQuotedText(const QString& text);
+
 class TApplication {
 public:
     // Makes the process's one application object. The command line is never given to the
@@ -43,17 +49,19 @@ public:
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
 
-    // Builds the main form; on a failure the reference stays null and the failure passes on.
+    // Builds the main form; on a failure the reference is null and the failure passes on.
     template <class Form>
     void CreateMainForm(Form*& reference)
     {
         reference = nullptr;
         auto form = std::make_unique<Form>();
-        reference = form.get();
+        Form* const built = form.get();
+        // The reference is set last: had keeping the form failed, it would name a destroyed form.
         if (!mainForm_)
             mainForm_ = std::move(form);
         else
             extraForms_.push_back(std::move(form));
+        reference = built;
     }
 
     TForm* MainForm() const { return mainForm_.get(); }
@@ -89,23 +97,19 @@ private:
     int terminateRequests_ = 0;
 };
 
-// The entry point's work: the title, the main form, the event loop. A failure while the form is
-// built is shown in the error box and the loop never runs. The result is always 0.
+// The entry point's work: the title, the main form, the event loop. Any failure on the way, of
+// the family or not, is shown in the error box, and the loop does not run if the form could not
+// be built. The result is always 0.
 template <class Form>
 int RunApplication(TApplication& application, const QString& title, Form*& reference)
 {
-    try {
-        application.SetTitle(title);
-        application.CreateMainForm(reference);
-        application.Run();
-    } catch (const Exception& failure) {
-        reference = nullptr;
-        application.ShowErrorBox(failure);
-    } catch (const std::exception& failure) {
-        // Not of the family, but the program still ends in order.
-        reference = nullptr;
-        application.ShowErrorBoxText(ErrorBoxText(failure.what()));
-    }
+    DispatchOperation(
+        [&] {
+            application.SetTitle(title);
+            application.CreateMainForm(reference);
+            application.Run();
+        },
+        [&](const std::string& text) { application.ShowErrorBoxText(text); });
     return 0;
 }
 

@@ -4,15 +4,23 @@
 #include <QLineEdit>
 #include <string>
 
+#include "runtime/exceptions.h"
 #include "runtime/tobject.h"
 
 namespace marbeto {
+
+// A text longer than the box can hold.
+class ETextTooLong : public Exception {
+public:
+    ETextTooLong() : Exception("Text too long") {}
+};
 
 class TEdit : public QLineEdit, public TObject {
 public:
     TEdit(QWidget* parent, const QString& name);
 
     std::string Text() const;
+    // Fails with ETextTooLong, the box unchanged, for a text longer than the box's limit.
     void SetText(const std::string& text);
 
     // The box's background; a selection stays hidden while the window is not active.
@@ -20,6 +28,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool rejectionPending_ = false;
 };
 
 }  // namespace marbeto
