@@ -19,18 +19,23 @@ void Setup()
     SetDecimalSeparator(",");
 }
 
-// "1/24" on "12": read, multiply in extended, round, write "0,5".
-void BM_Key_1_24(benchmark::State& state)
+// A key on a display text, put back before each press.
+void BM_KeyOnText(benchmark::State& state, const char* text, void (Calculadora::*key)(TObject*))
 {
     Setup();
     RecordingWindow window;
     for (auto _ : state) {
-        window.SetDisplayText("12");
-        window.Button42Click(nullptr);
+        window.SetDisplayText(text);
+        (window.*key)(nullptr);
     }
     benchmark::DoNotOptimize(window.Acumulador);
 }
-BENCHMARK(BM_Key_1_24);
+// "1/24" on "12": read, multiply in extended, round, write "0,5".
+BENCHMARK_CAPTURE(BM_KeyOnText, 1_24, "12", &Calculadora::Button42Click);
+// "1/24" on a result of 15 digits, as a division leaves it: the longest reading of a key.
+BENCHMARK_CAPTURE(BM_KeyOnText, 1_24_FifteenDigits, "0,333333333333333", &Calculadora::Button42Click);
+// A digit key: no number is read or written, only the text grows.
+BENCHMARK_CAPTURE(BM_KeyOnText, Digit, "12", &Calculadora::Boton7Click);
 
 // "=" with 12 + pending and "3" shown: reads the display twice and writes "15".
 void BM_Key_Equals_Pending(benchmark::State& state)
@@ -46,19 +51,6 @@ void BM_Key_Equals_Pending(benchmark::State& state)
     benchmark::DoNotOptimize(window.Acumulador);
 }
 BENCHMARK(BM_Key_Equals_Pending);
-
-// A digit key: no number is read or written, only the text grows.
-void BM_Key_Digit(benchmark::State& state)
-{
-    Setup();
-    RecordingWindow window;
-    for (auto _ : state) {
-        window.SetDisplayText("12");
-        window.Boton7Click(nullptr);
-    }
-    benchmark::DoNotOptimize(window.Acumulador);
-}
-BENCHMARK(BM_Key_Digit);
 
 // The console's path for "1/24": caption lookup, dispatch with the fault handler, and the
 // state as JSON, as marbeto-keys does for every line.

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/calculadora.h"
 #include "runtime/exceptions.h"
 
@@ -60,7 +58,7 @@ void Calculadora::BotonRaizClick(TObject*)
 {
     const double v = DisplayValue();
     if (v >= 0)
-        Show(RoundToDouble(std::sqrt(Extended(v))));
+        Show(RoundToDouble(Sqrt(Extended(v))));
     else
         ShowMessageDialog("No se puede hacer la raíz de un número negativo.", TMsgDlgType::mtError,
                           TMsgDlgButtons::mbOK, 0);

@@ -3,10 +3,11 @@
 //   bytes 1..: a display text for TextToNumber; its first 8 bytes are also a double to write
 // Only EConvertError (with its message quoting the text) or EOverflow may leave a reading; a
 // text read without error is a finite double, equal to the C library's reading where ours is
-// the nearest value. Every finite double writes as at most 22 characters that read back and
+// the nearest value (and the library's long double is the x87 format). Every finite double writes as at most 22 characters that read back and
 // write again unchanged; the largest doubles write a text above the double range, which
 // overflows instead.
 
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,7 @@ using namespace marbeto;
 
 constexpr std::string_view kSeparators[] = {",", ".", "\xD9\xAB"};
 constexpr std::size_t kLongestText = 22;
+constexpr bool kX87LongDouble = LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384;
 
 void Check(bool ok)
 {
@@ -99,8 +101,9 @@ void CheckReading(std::string_view text, std::string_view separator, double& rea
     }
     Check(std::isfinite(read));
 
+    // The C library's reading is the reference only where its long double is the x87 format.
     std::string c_text;
-    if (IsNearestCase(text, separator, c_text)) {
+    if (kX87LongDouble && IsNearestCase(text, separator, c_text)) {
         const double reference = static_cast<double>(std::strtold(c_text.c_str(), nullptr));
         Check(read == reference);
     }

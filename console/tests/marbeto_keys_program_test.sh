@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Runs the marbeto-keys program as a user would, through a pipe.
+# Runs the marbeto-keys program as a user would, through a pipe. The arguments are the
+# version it must report and the program, after an emulator and its options in a cross build.
 set -u
-program=$1
-version=$2
+version=$1
+shift
+program=("$@")
+quoted=$(printf "'%s' " "${program[@]}")  # the same words inside sh -c
 fail() { echo "FAIL: $*"; exit 1; }
 
-displays=$(printf 'sep ,\n1\n2\n+\n3\n=\n=\n' | "$program" | sed 's/.*"display":"\([^"]*\)".*/\1/' | tr '\n' ' ')
+displays=$(printf 'sep ,\n1\n2\n+\n3\n=\n=\n' | "${program[@]}" | sed 's/.*"display":"\([^"]*\)".*/\1/' | tr '\n' ' ')
 [ "$displays" = "0 01 012 012 3 15 30 " ] || fail "walk-through gave: $displays"
 
 # The user's locale gives the separator at start.
-shown=$(printf '1\n/\n4\n=\n' | LC_ALL=es_ES.UTF-8 "$program" | tail -n 1)
+shown=$(printf '1\n/\n4\n=\n' | LC_ALL=es_ES.UTF-8 "${program[@]}" | tail -n 1)
 case "$shown" in *'"display":"0,25"'*) ;; *) fail "Spanish locale gave: $shown" ;; esac
-shown=$(printf '1\n/\n4\n=\n' | LC_ALL=C "$program" | tail -n 1)
+shown=$(printf '1\n/\n4\n=\n' | LC_ALL=C "${program[@]}" | tail -n 1)
 case "$shown" in *'"display":"0.25"'*) ;; *) fail "C locale gave: $shown" ;; esac
 
-err=$(printf '5\nnonsense\n' | "$program" 2>&1 >/dev/null)
+err=$(printf '5\nnonsense\n' | "${program[@]}" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "unknown line exited with $status"
 case "$err" in *nonsense*) ;; *) fail "stderr does not name the line: $err" ;; esac
@@ -27,35 +30,35 @@ expect_failure() {  # name expected-stderr-words command...
   [ "$status" -eq 1 ] || fail "$name exited with $status"
   case "$err" in *"$words"*) ;; *) fail "$name said: $err" ;; esac
 }
-expect_failure "output on /dev/full" "cannot write standard output" sh -c "printf '1\\n' | '$program' >/dev/full"
-expect_failure "output closed" "standard output is closed" sh -c "printf '1\\n' | '$program' >&-"
-expect_failure "input a directory" "cannot read standard input" sh -c "'$program' < /"
+expect_failure "output on /dev/full" "cannot write standard output" sh -c "printf '1\\n' | $quoted >/dev/full"
+expect_failure "output closed" "standard output is closed" sh -c "printf '1\\n' | $quoted >&-"
+expect_failure "input a directory" "cannot read standard input" sh -c "$quoted < /"
 # A reader that has gone, with SIGPIPE ignored: the write fails instead of killing the program.
-status=$(trap '' PIPE; yes 5 2>/dev/null | "$program" 2>/dev/null | head -c 1 >/dev/null; echo "${PIPESTATUS[1]}")
+status=$(trap '' PIPE; yes 5 2>/dev/null | "${program[@]}" 2>/dev/null | head -c 1 >/dev/null; echo "${PIPESTATUS[1]}")
 [ "$status" -eq 1 ] || fail "a gone reader with SIGPIPE ignored exited with $status"
 
 # Closed standard error (or input) changes nothing else.
-shown=$(printf '7\n' | "$program" 2>&- | tail -n 1)
+shown=$(printf '7\n' | "${program[@]}" 2>&- | tail -n 1)
 case "$shown" in *'"display":"07"'*) ;; *) fail "with stderr closed: $shown" ;; esac
-shown=$("$program" <&- | wc -c)
+shown=$("${program[@]}" <&- | wc -c)
 [ "$shown" -eq 0 ] || fail "with stdin closed it wrote $shown bytes"
 
 # The command line: --help and --version answer without reading the input; anything else is
 # refused with the same status as an unknown line, before any output.
-out=$(timeout 5 "$program" --version </dev/zero)
+out=$(timeout 5 "${program[@]}" --version </dev/zero)
 [ $? -eq 0 ] || fail "--version failed"
 [ "$(head -n 1 <<<"$out")" = "marbeto-keys (Marbeto) $version" ] || fail "--version gave: $out"
-out=$(timeout 5 "$program" --help </dev/zero)
+out=$(timeout 5 "${program[@]}" --help </dev/zero)
 [ $? -eq 0 ] || fail "--help failed"
 [ "$(head -n 1 <<<"$out")" = "Usage: marbeto-keys [OPTION]" ] || fail "--help gave: $out"
 for item in 'type TEXT' 'sep C' '--version' 'Pulgadas --> mm' 'Exit status'; do
   grep -qF -- "$item" <<<"$out" || fail "--help does not mention $item"
 done
-expect_failure "--version on /dev/full" "cannot write standard output" sh -c "'$program' --version >/dev/full"
+expect_failure "--version on /dev/full" "cannot write standard output" sh -c "$quoted --version >/dev/full"
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 for argument in --nonsense -h script.txt; do
-  out=$(printf '1\n' | "$program" "$argument" 2>"$errors")
+  out=$(printf '1\n' | "${program[@]}" "$argument" 2>"$errors")
   status=$?
   err=$(cat "$errors")
   [ "$status" -eq 2 ] || fail "$argument exited with $status"

@@ -97,13 +97,22 @@ __extension__ typedef unsigned __int128 Wide;
 // factor = m * 2^-k and divisor = n * 2^-j, so the error is |m*n - 2^(k+j)|, at most n/2.
 bool IsNearestReciprocal(Extended factor, double divisor)
 {
-    int fe = 0;
+    const ExtendedBits bits = BitsOf(factor);
+    const int fe = bits.signExponent - 16383 + 1;
     int de = 0;
-    const auto m = static_cast<Wide>(std::ldexp(std::frexp(factor, &fe), 64));
+    const Wide m = bits.significand;
     const auto n = static_cast<Wide>(std::ldexp(std::frexp(divisor, &de), 53));
     const Wide one = Wide{1} << ((64 - fe) + (53 - de));
     const Wide error = m * n > one ? m * n - one : one - m * n;
     return 2 * error <= n;
+}
+
+// The next extended value up or down from a positive normal one within its binade.
+Extended Neighbour(Extended x, int step)
+{
+    ExtendedBits bits = BitsOf(x);
+    bits.significand += step;
+    return FromBits(bits);
 }
 
 TEST(ConversionFactors, AreTheNearestValuesOfTheirPrecision)
@@ -117,8 +126,8 @@ TEST(ConversionFactors, AreTheNearestValuesOfTheirPrecision)
     EXPECT_TRUE(IsNearestReciprocal(factors::kMetrosAPies, factors::kPiesAMetros));
     EXPECT_TRUE(IsNearestReciprocal(factors::kMilimetrosAPulgadas, factors::kPulgadasAMilimetros));
     // The neighbours are not: the check can fail.
-    EXPECT_FALSE(IsNearestReciprocal(std::nextafter(factors::kEntre72, Extended{1}), 72));
-    EXPECT_FALSE(IsNearestReciprocal(std::nextafter(factors::kMetrosAPies, Extended{0}), factors::kPiesAMetros));
+    EXPECT_FALSE(IsNearestReciprocal(Neighbour(factors::kEntre72, 1), 72));
+    EXPECT_FALSE(IsNearestReciprocal(Neighbour(factors::kMetrosAPies, -1), factors::kPiesAMetros));
 }
 
 }  // namespace

@@ -9,30 +9,41 @@
 namespace marbeto {
 namespace {
 
-// 2^1024 - 2^970 and the extended values on either side of it.
-constexpr Extended kThreshold = 0x1.fffffffffffffp1023L + 0x1p970L;
+// 2^1024 - 2^970 and the extended value just below it.
+constexpr Extended kThreshold = MakeExtended(0xFFFFFFFFFFFFFC00, 960);
+constexpr Extended kBelowThreshold = MakeExtended(0xFFFFFFFFFFFFFBFF, 960);
 
 TEST(RoundToDouble, OverflowsFromTheMidpointAboveTheLargestDouble)
 {
-    const Extended below = std::nextafter(kThreshold, Extended(0));
-    EXPECT_EQ(RoundToDouble(below), std::numeric_limits<double>::max());
-    EXPECT_EQ(RoundToDouble(-below), -std::numeric_limits<double>::max());
-    for (const Extended value : {kThreshold, -kThreshold, Extended(0x1p1024L), Extended(0x1p16000L),
-                                 std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::infinity(),
-                                 -std::numeric_limits<Extended>::infinity()}) {
-        SCOPED_TRACE(static_cast<double>(value / 0x1p1000L));
+    EXPECT_EQ(RoundToDouble(kBelowThreshold), std::numeric_limits<double>::max());
+    EXPECT_EQ(RoundToDouble(-kBelowThreshold), -std::numeric_limits<double>::max());
+    const Extended largest = FromBits({0x7FFE, ~std::uint64_t{0}});
+    const Extended infinity = FromBits({0x7FFF, std::uint64_t{1} << 63});
+    for (const Extended value : {kThreshold, -kThreshold, MakeExtended(1, 1024), MakeExtended(1, 16000), largest,
+                                 infinity, -infinity}) {
+        SCOPED_TRACE(BitsOf(value).signExponent);
         EXPECT_THROW(RoundToDouble(value), EOverflow);
     }
 }
 
 TEST(RoundToDouble, RoundsTiesToEvenAndKeepsSubnormalsAndSignedZero)
 {
-    EXPECT_EQ(RoundToDouble(1 + 0x1p-53L), 1.0);
-    EXPECT_EQ(RoundToDouble(1 + 0x1p-52L + 0x1p-53L), 1 + 0x1p-51);
-    EXPECT_EQ(RoundToDouble(0x1p-1074L), 0x1p-1074);
-    EXPECT_EQ(RoundToDouble(0x1p-1075L), 0.0);
-    EXPECT_EQ(RoundToDouble(0x1.8p-1075L), 0x1p-1074);
-    EXPECT_TRUE(std::signbit(RoundToDouble(-0.0L)));
+    EXPECT_EQ(RoundToDouble(1 + MakeExtended(1, -53)), 1.0);
+    EXPECT_EQ(RoundToDouble(1 + MakeExtended(3, -53)), 1 + 0x1p-51);
+    // Rounded first to 64 bits, 1 + 2^-53 + 2^-116 loses what would have rounded it up.
+    EXPECT_EQ(RoundToDouble(1 + MakeExtended(0x8000000000000001, -116)), 1.0);
+    EXPECT_EQ(RoundToDouble(MakeExtended(1, -1074)), 0x1p-1074);
+    EXPECT_EQ(RoundToDouble(MakeExtended(1, -1075)), 0.0);
+    EXPECT_EQ(RoundToDouble(MakeExtended(3, -1076)), 0x1p-1074);
+    EXPECT_EQ(RoundToDouble(MakeExtended(0xFFFFFFFFFFFFFFFF, -1086)), 0x1p-1022);
+    EXPECT_TRUE(std::signbit(RoundToDouble(-Extended(0))));
+}
+
+TEST(MakeExtended, BuildsExactBits)
+{
+    EXPECT_EQ(BitsOf(MakeExtended(1, 0)), (ExtendedBits{0x3FFF, std::uint64_t{1} << 63}));
+    EXPECT_EQ(BitsOf(MakeExtended(0xAAAAAAAAAAAAAAAB, -68)), (ExtendedBits{0x3FFA, 0xAAAAAAAAAAAAAAAB}));
+    EXPECT_EQ(BitsOf(-MakeExtended(3, -16000)), (ExtendedBits{0x8000 | (16383 - 16000 + 1), std::uint64_t{3} << 62}));
 }
 
 }  // namespace

@@ -14,17 +14,17 @@ constexpr float kPor72 = 72.0f;
 constexpr float kPor144 = 144.0f;
 constexpr float kEntre32 = 0.03125f;
 
-// Reciprocals no double holds exactly: the nearest extended values (64-bit significands).
-constexpr Extended kEntre24 = 0xAAAAAAAAAAAAAAABp-68L;
-constexpr Extended kEntre48 = 0xAAAAAAAAAAAAAAABp-69L;
-constexpr Extended kEntre72 = 0xE38E38E38E38E38Ep-70L;
-constexpr Extended kEntre144 = 0xE38E38E38E38E38Ep-71L;
+// Reciprocals no double holds exactly: the nearest extended values, as significand and exponent.
+constexpr Extended kEntre24 = MakeExtended(0xAAAAAAAAAAAAAAAB, -68);
+constexpr Extended kEntre48 = MakeExtended(0xAAAAAAAAAAAAAAAB, -69);
+constexpr Extended kEntre72 = MakeExtended(0xE38E38E38E38E38E, -70);
+constexpr Extended kEntre144 = MakeExtended(0xE38E38E38E38E38E, -71);
 
 // Unit factors: the doubles nearest to 0.3048 and 25.4, and the extended reciprocals of
 // those doubles (not of the exact decimals).
 constexpr double kPiesAMetros = 0.3048;
 constexpr double kPulgadasAMilimetros = 25.4;
-constexpr Extended kMetrosAPies = 0xD1F947E51F947B57p-62L;
-constexpr Extended kMilimetrosAPulgadas = 0xA142850A1428532Bp-68L;
+constexpr Extended kMetrosAPies = MakeExtended(0xD1F947E51F947B57, -62);
+constexpr Extended kMilimetrosAPulgadas = MakeExtended(0xA142850A1428532B, -68);
 
 }  // namespace marbeto::factors

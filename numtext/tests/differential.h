@@ -1,0 +1,33 @@
+#pragma once
+// Our extended type against the x87's long double, operation by operation, on operands chosen
+// to find faults. Where long double is not the x87 format only our side runs, and its results
+// are summed into a hash that the x87 run fixes.
+
+#include <cstdint>
+#include <string>
+
+namespace marbeto::differential {
+
+enum class Operation { kAdd, kSubtract, kMultiply, kDivide, kSqrt, kCompare, kFromInteger, kFromFloat, kFromDouble, kToDouble };
+
+constexpr Operation kOperations[] = {Operation::kAdd,       Operation::kSubtract,    Operation::kMultiply,
+                                     Operation::kDivide,    Operation::kSqrt,        Operation::kCompare,
+                                     Operation::kFromInteger, Operation::kFromFloat, Operation::kFromDouble,
+                                     Operation::kToDouble};
+
+const char* Name(Operation operation);
+
+// True where long double is the x87 format, so that the two sides can be compared.
+bool HardwareAvailable();
+
+struct Outcome {
+    std::uint64_t operations = 0;
+    std::uint64_t differences = 0;
+    std::uint64_t hash = 0;        // of our results, in order
+    std::string firstDifference;   // operands and both results, when there is one
+};
+
+// count operations of one kind, the operands drawn from every generator in turn from seed.
+Outcome Run(Operation operation, std::uint64_t count, std::uint64_t seed);
+
+}  // namespace marbeto::differential
