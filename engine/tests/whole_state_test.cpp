@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "numtext/decimal_separator.h"
+#include "testing/key_script.h"
 #include "testing/state_steps.h"
 
 namespace marbeto {
@@ -14,11 +14,8 @@ using testing::ExpectSteps;
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-class WholeState : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(","); }
-    void TearDown() override { SetDecimalSeparator("."); }
-};
+// A fresh session in each script, with "," as the separator.
+class WholeState : public testing::KeyScriptTest {};
 
 TEST_F(WholeState, EntryAndArithmeticKeys)
 {

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "comma_separator.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
@@ -16,11 +17,7 @@
 namespace marbeto {
 namespace {
 
-class HardCases : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(","); }
-    void TearDown() override { SetDecimalSeparator("."); }
-};
+class HardCases : public CommaSeparatorTest {};
 
 // Rounds the digit string to count digits, half to even (as the correctly rounded 18 are);
 // a carry out of the first digit is returned as true with digits "1000...".

@@ -3,17 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "comma_separator.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/number_to_text.h"
 
 namespace marbeto {
 namespace {
 
-class NumberToTextTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(","); }
-    void TearDown() override { SetDecimalSeparator("."); }
-};
+class NumberToTextTest : public CommaSeparatorTest {};
 
 TEST_F(NumberToTextTest, WritesFifteenSignificantDigits)
 {

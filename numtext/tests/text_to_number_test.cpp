@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "comma_separator.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/text_to_number.h"
 #include "runtime/exceptions.h"
@@ -10,11 +11,7 @@
 namespace marbeto {
 namespace {
 
-class TextToNumberTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(","); }
-    void TearDown() override { SetDecimalSeparator("."); }
-};
+class TextToNumberTest : public CommaSeparatorTest {};
 
 TEST_F(TextToNumberTest, ReadsNumbers)
 {
