@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the window's start-up: a bare Qt 6 Widgets window with the same controls at the
 // same places (two edit boxes, 41 push buttons, three framed boxes, a label, a two-menu bar), and
 // nothing else: no form classes, no engine, no icon, no scrolling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each operation of our integer extended type beside the same operation on long double (the
 // x87 on x86-64), over 1024 operands of ordinary size, so that the figures are per operation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key operation through the engine on a recording window, with the Spanish separator.
 // Each iteration first puts back the state the key starts from (a display text and, for "=",
 // the pending operation), which is part of the figure.

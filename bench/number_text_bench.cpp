@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToNumber and NumberToText per call, each beside a C++ library reference on the same
 // input: strtold (C locale, so the separator is set to "." here) for reading, and
 // std::to_chars in the general format with precision 15 for writing (and, as a lower bound,

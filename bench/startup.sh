@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the window against its floor, a bare Qt 6 Widgets window with the same controls
 # (bench/bare_window.cpp). On a virtual X display without a window manager, each program is
 # started several times, alternating; for each run this measures the time from the start of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // marbeto-keys: the calculator engine driven key by key from standard input.
 
 #include <iostream>

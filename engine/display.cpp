@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/calculadora.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"

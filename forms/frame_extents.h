@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thickness of the frame the window manager draws round a top-level window, read from the X
 // server (_NET_FRAME_EXTENTS): the toolkit's own record of it can stay empty when the window

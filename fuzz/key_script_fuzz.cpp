@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random key scripts: the input's lines go to a KeySession as the console would send them
 // (key captions, "type TEXT", "sep C"; unknown lines are skipped). After every applied line
 // Acumulador and Memoria are finite, a failure's box text is one of the three the engine can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the display number text with any bytes.
 //   byte 0: the decimal separator in force ("," "." or the two-byte Arabic "٫")
 //   bytes 1..: a display text for TextToNumber; its first 8 bytes are also a double to write

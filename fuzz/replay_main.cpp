@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target without libFuzzer: every file named (directories are walked) and then the
 // target's generated large inputs go through LLVMFuzzerTestOneInput once each. A violated
 // property aborts, so a plain test runner reports it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built marbeto .deb the way the distribution does, then runs its programs from a
 # temporary root (nothing is installed on the machine).
 # Usage: packaging/check_package.sh build-package/marbeto_VERSION_ARCH.deb

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack's DEB generator: marbeto_VERSION_ARCH.deb with the version of project(), dependencies
 # from dpkg-shlibdeps, and the programs stripped as Debian ships them.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the engine benchmarks (Release) and runs them: number text against strtold and
 # std::to_chars, each operation of our extended type against long double, then single key
 # operations. The number text and keys run twice: on the processor's extended format

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the console of two builds on the same key scripts and compares their output, exit
 # status included, byte for byte. Words after the two build folders go before the second
 # program (an emulator and its options).

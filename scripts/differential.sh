@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long differential run: our extended type against the x87's long double, COUNT operations
 # of each kind (add, subtract, multiply, divide, sqrt, compare, the conversions from integers,
 # singles and doubles, and the rounding to double) from SEED, the kinds spread over JOBS

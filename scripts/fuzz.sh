@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for SECONDS (default 60):
 # three quarters with inputs up to 4 kB, then the rest with inputs up to 2 MB, started from a
 # few generated megabyte seeds; -timeout catches a hang, and any failure stops the script.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build-package/marbeto_VERSION_ARCH.deb from a clean build, with
 # Debian's compiler and linker flags (hardened), and prints its path last.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-makes the pictures in docs/ from real runs on a virtual X display with a window manager:
 #   docs/screenshot.png           the window as it starts, cut at its outer frame
 #   docs/screenshot-scaled.png    the same at a scale factor of 2 (a 2048x1536 screen)

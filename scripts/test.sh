@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: in the normal build, on the
 # processor's extended format, and again with AddressSanitizer and UndefinedBehaviorSanitizer,
 # on the extended type computed with integers, the window and its tests included both times;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marbeto: the calculator window. The command line is ignored; the exit code is always 0.
 
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the marbeto-keys program as a user would, through a pipe. The arguments are the
 # version it must report and the program, after an emulator and its options in a cross build.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each key of each script names every field it changes; any other field must stay as it was.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number-text tests read and write with "," as the separator and leave "." behind them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our extended type against the x87's long double, operation by operation, on operands chosen
 // to find faults. Where long double is not the x87 format only our side runs, and its results

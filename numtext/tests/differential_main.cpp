@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long differential run: scripts/differential.sh. Arguments: operations per kind, seed,
 // and optionally the kinds to run (by name); prints one line per kind and exits 1 on any
 // difference.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cases that decide the last shown digit: values whose 16th to 18th digits lie next to 500,
 // and decimal texts that a division by the exact power of ten reads differently from a
 // multiplication by its rounded reciprocal.

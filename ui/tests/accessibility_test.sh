@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader sees it: on a virtual X display with a session bus of its own and
 # the accessibility bus, ui/tests/accessibility_walk.py reads every control and presses keys
 # through their accessibility actions.

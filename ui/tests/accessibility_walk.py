@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The running program as a screen reader meets it on the accessibility bus: every key, the
 display, the memory indicator and the menu items are named and described in Spanish, and the
 keys 1 2 + 3 = = pressed through their accessibility actions leave "30" in the display."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The message dialog and the error box under a window manager: each is a dialog transient for the
 # main window, of fixed size, offering no minimise and no maximise, its frame centred on the
 # screen; and a minimise asked of the window manager leaves both windows on screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a dense screen: with a scale factor of 2 on a 2048x1536 display it is the designed
 # window at twice the size, whole and on screen. Its screenshot, halved, is compared tile by tile
 # with the screenshot of the unscaled window; a control moved by a few pixels, missing or drawn

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the main window's frame stands: at its designed place where the screen holds it, moved the
 # least onto a smaller screen, with and without a window manager; and back at its designed place
 # and size at once when a maximised start is restored.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a virtual X display with a window manager: it is started with toolkit options
 # that must change nothing, the keys 1 2 + 3 = are clicked at their places, the display is read
 # through the clipboard, and Alt+F4 must end the program with exit code 0. SIGTERM (also with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the offscreen platform: layout, focus, keys, menu, dialogs, error box.
 
 #include <QAccessible>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no display to show the window on, the program says so plainly as its last line and ends
 # with exit code 0.
 # Usage: without_display_test.sh path/to/marbeto

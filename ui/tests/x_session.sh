@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-window tests (source it): a virtual X display, a window manager, a private
 # session bus, and ways to read a window's place as the window manager shows it.
 # Everything started here is ended when the sourcing script exits.

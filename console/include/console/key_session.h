@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine console's protocol: one item a line in, one JSON object a line out.
 //   a key caption ("7", "raíz", "Pies --> m"): click that key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // marbeto-keys' command line: --help and --version in the usual GNU form; anything else is refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator engine: five state fields and one operation per key, all working on the
 // display text through four window operations. The main window derives from it.

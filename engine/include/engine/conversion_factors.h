@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scale and unit factors, each in the precision that decides the last digit of its results.
 // A division by a fixed number is a multiplication by its stored reciprocal.

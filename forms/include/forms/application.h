@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: one per process. It owns the main form, runs the event loop,
 // and reports failures in its error box, whose caption is the application title.

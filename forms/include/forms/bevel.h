@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lowered box drawn on the form's surface: it frames other controls and takes no input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every control of a form shares: its name, its place and its place in the tab order.
 

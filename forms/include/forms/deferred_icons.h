@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's own pictures that the window may never show (the menu bar's overflow arrow) are
 // read only when first drawn, so that starting the window reads no image and loads no image plugin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window: a menu bar over a client area whose controls keep their designed places;
 // when the window is smaller than the controls' extent, scroll bars reach the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's menu bar and its items. Items without an access letter get one automatically.
 

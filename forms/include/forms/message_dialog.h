@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal box for a message: caption, standard icon, the text as plain text, one OK button.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator computes in the 80-bit extended format (64-bit significand) and rounds once
 // to double on store. Where long double is that format it is used directly; everywhere else,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Powers of ten for reading number text, as exact significands and exponents so that every
 // compiler and processor holds the same bits.

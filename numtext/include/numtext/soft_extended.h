@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80-bit extended format computed with integers, for processors whose long double is
 // another format. Every operation rounds to nearest, ties to even, at a 64-bit significand,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a click is dispatched: a failure that leaves the operation is caught here, the
 // floating-point unit is made clean, and the failure is reported; the program goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a TestSession from a compact script: protocol lines joined by "|", e.g. "5|+|3|=".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripts whose every key states what it changes; whatever a step does not name must stay as
 // it was, so a key that touches a field it should not is caught at that key.

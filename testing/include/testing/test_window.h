@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's tests drive it through its own key table and this small window of theirs: it
 // keeps the display text, the memory indicator and the dialogs of the last key, nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the display, the memory indicator, the scale, keypad and unit keys, the
 // "VERSIÓN BETA" label and the menu. It does no arithmetic: each key runs one engine operation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says of each control and menu item, and the tooltips of the scale and
 // unit keys: one table, keyed by the control's name.
