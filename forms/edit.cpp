@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/edit.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QPalette>
 #include <climits>
 #include <utility>
@@ -9,9 +11,116 @@
 #include "forms/application.h"
 
 namespace marbeto {
+namespace {
+
+// An edit box as a screen reader reads it. The toolkit's own view reports a zero-length run of
+// text attributes at every offset, and a screen reader that splits the text by those runs drops
+// its last character; here the whole text is one run.
+class AccessibleEdit : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleEdit(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        return which == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // Text
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && Edit()->hasSelectedText()) {
+            *start = Edit()->selectionStart();
+            *end = Edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            Edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // Measured from the caret, whose place already allows for the box's scrolling.
+        const QString text = Edit()->text();
+        const QFontMetrics metrics(Edit()->font());
+        const QRect caret = Edit()->CaretRect();
+        const int x = caret.center().x() + metrics.horizontalAdvance(text.left(offset)) -
+                      metrics.horizontalAdvance(text.left(Edit()->cursorPosition()));
+        const QRect local(x, caret.top(), metrics.horizontalAdvance(text.mid(offset, 1)), caret.height());
+        return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // Editable text
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        if (!Edit()->isReadOnly())
+            Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
+
+private:
+    TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
+};
+
+QAccessibleInterface* EditFactory(const QString&, QObject* object)
+{
+    auto* edit = dynamic_cast<TEdit*>(object);
+    return edit ? new AccessibleEdit(edit) : nullptr;
+}
+
+}  // namespace
 
 TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
 {
+    static const bool readWhole = [] {
+        QAccessible::installFactory(EditFactory);
+        return true;
+    }();
+    Q_UNUSED(readWhole);
     setObjectName(name);
     // No limit beyond the toolkit's own: it counts the length in an int.
     setMaxLength(INT_MAX);
@@ -41,6 +150,8 @@ void TEdit::SetColor(const QColor& background)
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));
     setPalette(colours);
 }
+
+QRect TEdit::CaretRect() const { return cursorRect(); }
 
 std::string TEdit::Text() const { return text().toStdString(); }
 

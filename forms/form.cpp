@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "forms/application.h"
+#include "forms/bevel.h"
 #include "forms/control.h"
 #include "frame_extents.h"
 #include "forms/menu.h"
@@ -93,6 +94,17 @@ void TForm::PlaceOnScreen()
 
 void TForm::Loaded()
 {
+    std::vector<QWidget*> controls;
+    std::vector<TBevel*> bevels;
+    for (QObject* child : client_->children()) {
+        if (auto* bevel = dynamic_cast<TBevel*>(child))
+            bevels.push_back(bevel);
+        else if (auto* control = qobject_cast<QWidget*>(child))
+            controls.push_back(control);
+    }
+    for (TBevel* bevel : bevels)
+        bevel->Adopt(controls);
+
     const QRect extent = client_->childrenRect();
     client_->setFixedSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 

@@ -76,7 +76,7 @@ public:
         case QAccessible::Description:
             return action_->property(kAccessibleDescription).toString();
         case QAccessible::Accelerator:
-            return QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText);
+            return AccessLetter();
         default:
             return {};
         }
@@ -135,6 +135,16 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    // Alt with the item's letter opens a menu from the menu bar; in an open menu the letter alone
+    // chooses the item.
+    QString AccessLetter() const
+    {
+        const QKeySequence withAlt = QKeySequence::mnemonic(action_->text());
+        if (withAlt.isEmpty() || qobject_cast<QMenuBar*>(Owner()))
+            return withAlt.toString(QKeySequence::NativeText);
+        return QKeySequence(withAlt[0].key()).toString(QKeySequence::NativeText);
+    }
+
     // The menu bar or menu that shows the item.
     QWidget* Owner() const
     {

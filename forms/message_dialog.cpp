@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/message_dialog.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -66,6 +68,21 @@ void CentreFrame(QWidget* window, const QRect& area, const QMargins& frame)
     window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
+QAccessibleInterface* MessageBoxFactory(const QString&, QObject* object);
+
+// What a screen reader calls the box's icon.
+QString IconName(QStyle::StandardPixmap icon)
+{
+    switch (icon) {
+    case QStyle::SP_MessageBoxCritical:
+        return QStringLiteral("Error");
+    case QStyle::SP_MessageBoxWarning:
+        return QStringLiteral("Advertencia");
+    default:
+        return QStringLiteral("Información");
+    }
+}
+
 class MessageBox : public QDialog {
 public:
     MessageBox(QWidget* owner, const QString& caption, QStyle::StandardPixmap icon, const QString& text);
@@ -94,6 +111,11 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        // As the desktop's message boxes do, Ctrl+C copies the caption and the message.
+        if (event->matches(QKeySequence::Copy)) {
+            QApplication::clipboard()->setText(CopiedText());
+            return;
+        }
         // OK is the cancel button too: Escape ends the box as OK does.
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
             done(mrOk);
@@ -103,6 +125,14 @@ protected:
     }
 
 private:
+    QString CopiedText() const
+    {
+        const QString rule = QStringLiteral("---------------------------\n");
+        const auto* message = findChild<QLabel*>(QStringLiteral("Message"));
+        return rule + windowTitle() + QStringLiteral("\n") + rule + (message ? message->text() : QString()) +
+               QStringLiteral("\n") + rule + QStringLiteral("OK\n") + rule;
+    }
+
     QRect screenArea_;
     bool centredByOwnFrame_ = false;
 };
@@ -111,6 +141,11 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
+    static const bool alert = [] {
+        QAccessible::installFactory(MessageBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(alert);
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
@@ -130,6 +165,9 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     auto* iconLabel = new QLabel(this);
     iconLabel->setObjectName(QStringLiteral("Icon"));
     iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(32, 32));
+    iconLabel->setAccessibleName(IconName(icon));
+    // Said with the caption, so that the box is known for what it is before its message.
+    setAccessibleDescription(IconName(icon));
     iconLabel->setGeometry(px(2 * w), h, 32, 32);
 
     auto* message = new QLabel;
@@ -158,6 +196,14 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     // The frame centred on the screen, not on the window that asked for it; until the box is on
     // screen its frame is taken to be as thick as its owner's.
     CentreFrame(this, screenArea, FrameOf(owner));
+}
+
+// A box is an alert to a screen reader, which then reads its icon's name and its message as
+// soon as it appears.
+QAccessibleInterface* MessageBoxFactory(const QString&, QObject* object)
+{
+    auto* box = dynamic_cast<MessageBox*>(object);
+    return box ? new QAccessibleWidget(box, QAccessible::AlertMessage) : nullptr;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ packages=(
   xvfb xdotool xclip x11-utils openbox wmctrl imagemagick
   # the accessibility test: the session and accessibility buses, and a screen reader's view
   dbus at-spi2-core python3-pyatspi
+  # the screen reader test: Orca speaking Spanish through speech-dispatcher and espeak-ng
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # the Debian package (scripts/package.sh) and its checks (packaging/check_package.sh)
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin groff-base man-db
   # the 64-bit ARM build and its tests under emulation (GoogleTest from libgtest-dev's sources)

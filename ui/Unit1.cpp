@@ -77,13 +77,42 @@ TBevel* MakeBevel(QWidget* client, const char* name, int left, int top, int widt
     return bevel;
 }
 
+// A key is called what is written on it, so that what one user sees another hears, then what
+// it does in words where the caption is not already the word.
+QString AccessibleName(const AccessibleTexts& texts)
+{
+    const Key* key = FindKeyByControl(texts.control);
+    if (!key || key->caption == texts.name)
+        return FromView(texts.name);
+    return FromView(key->caption) + QStringLiteral(", ") + FromView(texts.name);
+}
+
+bool IsMemoryKey(const Key& key)
+{
+    return key.click == &Calculadora::BotonMCClick || key.click == &Calculadora::BotonMRClick ||
+           key.click == &Calculadora::BotonMSClick || key.click == &Calculadora::BotonMMasClick;
+}
+
+// What a screen reader says after a key: the display, which every key but a memory key is
+// about, and the memory's state after a memory key.
+QString ResultMessage(const Key& key, bool displayChanged, bool indicatorChanged, const QString& display,
+                      bool memoryHolds)
+{
+    QStringList parts;
+    if (displayChanged || !IsMemoryKey(key))
+        parts << display;
+    if (indicatorChanged || IsMemoryKey(key))
+        parts << (memoryHolds ? QStringLiteral("La memoria guarda un valor") : QStringLiteral("La memoria está vacía"));
+    return parts.join(QStringLiteral(". "));
+}
+
 // Names and descriptions for screen readers, and the tooltips, from the one table of them.
 void DescribeControls(TForm1& form)
 {
     for (const AccessibleTexts& texts : AccessibleTextsTable()) {
         const QString name = FromView(texts.control);
         if (auto* control = form.Client()->findChild<QWidget*>(name)) {
-            control->setAccessibleName(FromView(texts.name));
+            control->setAccessibleName(AccessibleName(texts));
             control->setAccessibleDescription(FromView(texts.description));
             if (!texts.toolTip.empty())
                 control->setToolTip(FromView(texts.toolTip));
@@ -186,14 +215,24 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
 
     for (const Key& key : Keys()) {
         if (!key.click) continue;  // "%" only takes the focus
-        c->findChild<TButton*>(FromView(key.control))->OnClick = [this, &key](TObject*) { Press(key, *this); };
+        c->findChild<TButton*>(FromView(key.control))->OnClick = [this, &key](TObject*) { PressAndTell(key); };
     }
     Salir1->OnClick = [this](TObject* sender) { Salir1Click(sender); };
     Ayuda2->OnClick = [this](TObject* sender) { Ayuda2Click(sender); };
     Acercade1->OnClick = [this](TObject* sender) { Acercade1Click(sender); };
 
     DescribeControls(*this);
+    announcer_ = new TAnnouncer(this);
     Loaded();
+}
+
+void TForm1::PressAndTell(const Key& key)
+{
+    const QString display = Pantalla->text();
+    const QString indicator = CampoMemoria->text();
+    Press(key, *this);
+    announcer_->Announce(ResultMessage(key, display != Pantalla->text(), indicator != CampoMemoria->text(),
+                                       Pantalla->text(), !CampoMemoria->text().isEmpty()));
 }
 
 void TForm1::Salir1Click(TObject*)

@@ -68,12 +68,15 @@ if len({k.name for k in keys}) != 41:
     fail("two keys share a name")
 
 expected = {
-    "Dividir por 24": "push button",
-    "Multiplicar por 144": "push button",
-    "Pies a metros": "push button",
-    "Milímetros a pulgadas": "push button",
-    "Raíz cuadrada": "push button",
-    "Memoria: guardar": "push button",
+    "1/24, dividir por 24": "push button",
+    "*144, multiplicar por 144": "push button",
+    "Pies --> m, pies a metros": "push button",
+    "mm --> Pulgadas, milímetros a pulgadas": "push button",
+    "raíz, raíz cuadrada": "push button",
+    "MS, guardar en memoria": "push button",
+    "Escalas": "panel",
+    "Teclado": "panel",
+    "Unidades": "panel",
     "Pantalla": "text",
     "Indicador de memoria": "text",
     "Salir": "menu item",
@@ -84,6 +87,11 @@ for name, role in expected.items():
     node = only(name, role)
     if not node.description:
         fail("%r has no description" % name)
+
+# Each group holds the keys it frames.
+for group, key in (("Escalas", "1/24, dividir por 24"), ("Teclado", "=, igual"), ("Unidades", "Pies --> m, pies a metros")):
+    if only(key, "push button").parent.name != group:
+        fail("%r is not in the group %r" % (key, group))
 
 display = only("Pantalla", "text")
 
@@ -110,7 +118,7 @@ def press(name):
         time.sleep(0.02)
 
 
-for name in ("1", "2", "Sumar", "3", "Igual", "Igual"):
+for name in ("1", "2", "+, sumar", "3", "=, igual", "=, igual"):
     press(name)
 
 while display_text() != "30" and time.monotonic() < DEADLINE:

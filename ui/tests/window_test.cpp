@@ -326,7 +326,8 @@ private slots:
         TForm1& form = ShownForm();
         auto* control = form.Client()->findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(control);
-        QCOMPARE(control->geometry(), bounds);
+        // Keys framed by a bevel belong to it; their place still counts from the client area.
+        QCOMPARE(QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size()), bounds);
         // Positions count from the client area's corner, right below the menu bar.
         QCOMPARE(form.Client()->mapTo(&form, QPoint(0, 0)), QPoint(0, form.MainMenu1->geometry().bottom() + 1));
         if (kind == u"TButton") {
@@ -347,7 +348,9 @@ private slots:
         } else {
             QVERIFY(dynamic_cast<TBevel*>(control));
             QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-            QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
+            // A bevel is the group of the keys it frames, named for a screen reader.
+            QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), QAccessible::Grouping);
+            QVERIFY(!control->accessibleName().isEmpty());
         }
         QCOMPARE(control->property("TabOrder").isValid() ? control->property("TabOrder").toInt() : -1, tab);
         // A dash in the table is the control's ordinary pointer: the text cursor over an edit box.
@@ -389,7 +392,7 @@ private slots:
         form.resize(700, 700);
         QTRY_VERIFY(!form.ScrollArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!form.ScrollArea()->verticalScrollBar()->isVisible());
-        QCOMPARE(form.Button38->geometry(), QRect(248, 312, 89, 33));
+        QCOMPARE(QRect(form.Button38->mapTo(form.Client(), QPoint(0, 0)), form.Button38->size()), QRect(248, 312, 89, 33));
         QCOMPARE(form.Client()->mapTo(&form, QPoint(0, 0)).x(), 0);
     }
 
@@ -433,7 +436,15 @@ private slots:
             QVERIFY2(object, qPrintable(control + " is in the table but not in the window"));
             QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(object);
             QVERIFY2(seen, qPrintable(control));
-            QCOMPARE(seen->text(QAccessible::Name), QString::fromUtf8(texts.name.data(), texts.name.size()));
+            const QString words = QString::fromUtf8(texts.name.data(), texts.name.size());
+            if (auto* key = qobject_cast<QPushButton*>(object)) {
+                // A key's name holds what is written on it, then what it does.
+                const QString name = seen->text(QAccessible::Name);
+                QVERIFY2(name == key->text() || name == key->text() + QStringLiteral(", ") + words, qPrintable(name));
+                QVERIFY2(name.endsWith(words), qPrintable(name));
+            } else {
+                QCOMPARE(seen->text(QAccessible::Name), words);
+            }
             QCOMPARE(seen->text(QAccessible::Description),
                      QString::fromUtf8(texts.description.data(), texts.description.size()));
             if (auto* widget = qobject_cast<QWidget*>(object))
@@ -721,10 +732,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("icon");
-        QTest::newRow("warning") << int(TMsgDlgType::mtWarning) << "Warning" << int(QStyle::SP_MessageBoxWarning);
-        QTest::newRow("error") << int(TMsgDlgType::mtError) << "Error" << int(QStyle::SP_MessageBoxCritical);
+        QTest::addColumn<QString>("iconName");
+        QTest::newRow("warning") << int(TMsgDlgType::mtWarning) << "Warning" << int(QStyle::SP_MessageBoxWarning)
+                                 << "Advertencia";
+        QTest::newRow("error") << int(TMsgDlgType::mtError) << "Error" << int(QStyle::SP_MessageBoxCritical) << "Error";
         QTest::newRow("information") << int(TMsgDlgType::mtInformation) << "Information"
-                                     << int(QStyle::SP_MessageBoxInformation);
+                                     << int(QStyle::SP_MessageBoxInformation) << "Información";
     }
 
     void messageDialogs()
@@ -732,11 +745,28 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, caption);
         QFETCH(int, icon);
+        QFETCH(QString, iconName);
         const QString text = QStringLiteral("<b>uno</b>\n  &dos");
         int result = 0;
-        const auto seen = WithBox(
-            [&] { result = ShowMessageDialog(text, TMsgDlgType(type), TMsgDlgButtons::mbOK, 0); }, PressOk);
+        // To a screen reader the box is an alert with a named icon; Ctrl+C copies it as the
+        // desktop's boxes do.
+        QAccessible::Role role = QAccessible::NoRole;
+        QString iconSaid;
+        QString copied;
+        const auto seen = WithBox([&] { result = ShowMessageDialog(text, TMsgDlgType(type), TMsgDlgButtons::mbOK, 0); },
+                                  [&](QDialog* box) {
+                                      role = QAccessible::queryAccessibleInterface(box)->role();
+                                      iconSaid = box->findChild<QLabel*>(QStringLiteral("Icon"))->accessibleName();
+                                      QApplication::clipboard()->clear();
+                                      QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                                      copied = QApplication::clipboard()->text();
+                                      PressOk(box);
+                                  });
         QVERIFY(seen);
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(iconSaid, iconName);
+        const QString rule = QStringLiteral("---------------------------\n");
+        QCOMPARE(copied, rule + caption + "\n" + rule + text + "\n" + rule + "OK\n" + rule);
         QCOMPARE(seen->caption, caption);
         QCOMPARE(seen->text, text);
         QCOMPARE(seen->format, Qt::PlainText);

@@ -24,6 +24,9 @@ public:
     // Fails with ETextTooLong, the box unchanged, for a text longer than the box's limit.
     void SetText(const std::string& text);
 
+    // Where the caret is drawn, in the box's coordinates.
+    QRect CaretRect() const;
+
     // The box's background; a selection stays hidden while the window is not active.
     void SetColor(const QColor& background);
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/calculadora.h"
+#include "engine/keys.h"
+#include "forms/announcer.h"
 #include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/edit.h"
@@ -84,6 +86,12 @@ protected:
     void SetMemoryIndicator(const std::string& text) override;
     int ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
                           int helpContext) override;
+
+private:
+    // Runs the key and tells a screen reader what it left in the display and the memory.
+    void PressAndTell(const Key& key);
+
+    TAnnouncer* announcer_;
 };
 
 // The about text: ten lines joined by line feeds.

@@ -10,7 +10,7 @@ namespace marbeto {
 
 struct AccessibleTexts {
     std::string_view control;      // the control's or menu item's name
-    std::string_view name;         // what it is called
+    std::string_view name;         // what it is called; a key is named by its caption first, then this
     std::string_view description;  // what it does
     std::string_view toolTip;      // shown on hovering; empty for none
 };

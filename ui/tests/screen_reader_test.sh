@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The calculator with a real screen reader, by keyboard only: Orca on a virtual display with a
+# session bus, the accessibility bus and speech-dispatcher speaking Spanish through espeak-ng into
+# ALSA's null device. What Orca says is read from its debug log.
+# Usage: screen_reader_test.sh path/to/marbeto
+set -uo pipefail
+program=${1:?usage: screen_reader_test.sh path/to/marbeto}
+source "$(dirname "$0")/x_session.sh"
+
+start_display 1024x768
+start_window_manager
+start_session_bus
+export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
+export XDG_RUNTIME_DIR=$session_work/run XDG_CONFIG_HOME=$session_work/config
+export XDG_DATA_HOME=$session_work/data XDG_CACHE_HOME=$session_work/cache
+mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+
+# Speech to no sound card, in Spanish; the daemon's socket in this session's runtime folder.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+CommunicationMethod "unix_socket"
+SocketPath "default"
+LogDir "$session_work"
+DefaultLanguage "es"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"
+DefaultModule espeak-ng
+Include "/etc/speech-dispatcher/clients/*.conf"
+CONF
+
+# The accessibility bus, told that a screen reader runs, as a desktop tells it.
+a11y_bus_ready() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | grep -q unix
+}
+wait_for 10 a11y_bus_ready || fail "the accessibility bus did not start"
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+  fail "the screen reader's status could not be set"
+speech-dispatcher --spawn --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
+  2>>"$session_work/speech-dispatcher.log" || fail "speech-dispatcher did not start"
+
+# Orca writes its debug file through a buffer; on a terminal it writes a line at a time.
+speech=$session_work/orca.out
+script -qfec "orca --debug-file=/dev/stdout --user-prefs $session_work/orca-prefs" /dev/null >"$speech" 2>&1 &
+session_pids+=($!)
+
+spoken() { grep -a 'SPEECH OUTPUT' "$speech" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'[ ]*{.*$//"; }
+spoken_since() { spoken | tail -n +"$(($1 + 1))"; }
+mark() { spoken | wc -l; }
+transcript() { echo "--- Orca said, from the step's start:" >&2; spoken_since "$1" >&2; }
+
+# said_in_order MARK PATTERN...: Orca said lines matching each extended regular expression, in
+# this order, since MARK.
+said_in_order() {
+  local from=$1
+  shift
+  spoken_since "$from" | awk -v n=$# 'BEGIN { for (i = 1; i < ARGC; i++) { p[i] = ARGV[i]; delete ARGV[i] }; k = 1 }
+                                     k <= n && $0 ~ p[k] { k++ }
+                                     END { exit k <= n }' "$@"
+}
+expect_after() {
+  local from=$1 seconds=$2
+  shift 2
+  wait_for "$seconds" said_in_order "$from" "$@" || { transcript "$from"; fail "Orca did not say, in order: $*"; }
+}
+
+# press KEY PATTERN...: presses a key and waits for Orca to say each pattern.
+press() {
+  local key=$1 from
+  shift
+  from=$(mark)
+  xdotool key --clearmodifiers "$key"
+  expect_after "$from" 15 "$@"
+}
+
+# settle MARK: waits until Orca has said more than the key's echo since MARK, and then nothing
+# more for a moment.
+said_more_than() { [ "$(mark)" -gt "$(($1 + $2))" ]; }
+settle() {
+  local from=$1 count
+  wait_for 10 said_more_than "$from" 1 || return 1
+  count=$(mark)
+  while sleep 0.3 && [ "$(mark)" -ne "$count" ]; do count=$(mark); done
+}
+
+# tab_to NAME: Tab until Orca announces the control whose name starts with NAME.
+tab_to() {
+  local name=$1 step from
+  for step in $(seq 1 50); do
+    from=$(mark)
+    xdotool key Tab
+    settle "$from" || { transcript "$from"; fail "Orca said nothing after Tab"; }
+    tab_from=$from
+    spoken_since "$from" | grep -q -- "^$name" && return 0
+  done
+  fail "Tab never reached $name"
+}
+
+wait_for 30 grep -qa 'SPEECH OUTPUT' "$speech" || fail "Orca did not start"
+
+from=$(mark)
+start_program marbeto "$program"
+wait_for 30 has_window Marbeto || fail "no window named Marbeto appeared"
+expect_after "$from" 30 '^Marbeto' '^Pantalla'
+
+# A key says what is written on it and what it does.
+tab_to 'Pies --> m, pies a metros'
+expect_after "$tab_from" 15 '^Pies --> m, pies a metros' '^Convierte el valor de pies a metros'
+
+# 1 2 + 3 = =, with Space: each key speaks the display it leaves.
+tab_to '1 '
+press space '^notificación 01\.$'
+tab_to '2 '
+press space '^notificación 012\.$'
+tab_to '+, sumar'
+press space '^notificación 012\.$'
+tab_to '3 '
+press space '^notificación 3\.$'
+tab_to '=, igual'
+press space '^notificación 15\.$'
+press space '^notificación 30\.$'
+
+# The memory keys say what the memory holds.
+tab_to 'MS, guardar'
+press space '^notificación La memoria guarda un valor\.$'
+tab_to 'MC, borrar'
+press space '^notificación La memoria está vacía\.$'
+
+# The display is read whole.
+tab_to 'Pantalla'
+xdotool key ctrl+a
+xdotool type --delay 20 '155,555555555556'
+tab_to 'Pies --> m'
+from=$(mark)
+xdotool key shift+Tab
+expect_after "$from" 15 '^Pantalla' '155,555555555556'
+
+# A fault: the error box is spoken as an error, with its whole message; Enter closes it and the
+# focus is back on the key.
+xdotool key ctrl+a
+xdotool type --delay 20 'abc'
+tab_to '+, sumar'
+press space '^alerta Marbeto' "^'.*abc.*' is not a valid floating point value\\.$" '^Error\.$'
+press Return '^\+, sumar'
+
+# The menu by keyboard: Alt gives the menu bar the keyboard and Down opens the menu; Orca's
+# "where am I" tells each item's own letter, Alt with it on the menu bar and the letter alone in
+# an open menu.
+press alt '^Archivo'
+press KP_Enter '^Archivo' '^Alt\+A$'
+press Down '^Salir'
+press KP_Enter '^Salir' '^S$'
+press Right '^Temas de Ayuda'
+press KP_Enter '^Temas de Ayuda' '^T$'
+press Down '^Acerca de'
+press KP_Enter '^Acerca de' '^A$'
+press Escape '^Ayuda'
+press Escape '.'
+
+kill -TERM "$program_pid"
+wait "$program_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
+echo "PASS: Orca spoke keys, results, memory, the whole display, the error box and the menu"
