@@ -122,6 +122,34 @@ std::string KeySession::StateJson(std::string_view line) const
     return out;
 }
 
+namespace {
+
+// Answers one applied line; the exit status when the run ends there.
+std::optional<int> AnswerLine(KeySession& session, const std::string& line, long number, std::ostream& out,
+                              std::ostream& err)
+{
+    switch (session.Apply(line)) {
+    case KeySession::Line::Ignored:
+        return std::nullopt;
+    case KeySession::Line::Applied:
+        out << session.StateJson(line) << '\n' << std::flush;
+        if (out) return std::nullopt;
+        err << "marbeto-keys: cannot write standard output" << SystemReason(errno) << "; stopped at line " << number
+            << '\n';
+        return 1;
+    case KeySession::Line::Unknown:
+        err << "marbeto-keys: line " << number << ": unknown key or command " << Quoted(line) << '\n';
+        return 2;
+    case KeySession::Line::BadSeparator:
+        err << "marbeto-keys: line " << number << ": " << Quoted(line)
+            << ": sep takes exactly one character, other than a digit, \"+\", \"-\", \"E\", \"e\" or a blank\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
 {
     // A failed read throws, so that memory running out inside getline is told apart from it.
@@ -132,25 +160,7 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
     try {
         for (; std::getline(in, line); ++number) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            switch (session.Apply(line)) {
-            case KeySession::Line::Ignored:
-                break;
-            case KeySession::Line::Applied:
-                out << session.StateJson(line) << '\n' << std::flush;
-                if (!out) {
-                    err << "marbeto-keys: cannot write standard output" << SystemReason(errno) << "; stopped at line "
-                        << number << '\n';
-                    return 1;
-                }
-                break;
-            case KeySession::Line::Unknown:
-                err << "marbeto-keys: line " << number << ": unknown key or command " << Quoted(line) << '\n';
-                return 2;
-            case KeySession::Line::BadSeparator:
-                err << "marbeto-keys: line " << number << ": " << Quoted(line)
-                    << ": sep takes exactly one character, other than a digit, \"+\", \"-\", \"E\", \"e\" or a blank\n";
-                return 2;
-            }
+            if (const auto status = AnswerLine(session, line, number, out, err)) return *status;
         }
     } catch (const std::bad_alloc&) {
         err << "marbeto-keys: out of memory at line " << number << '\n';
