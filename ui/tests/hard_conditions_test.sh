@@ -19,7 +19,7 @@ no_threads=(bash -c 'ulimit -u 1 && exec "$0"' "$program")
 [ "$(id -u)" -eq 0 ] && no_threads=(setpriv --reuid=65534 --regid=65534 --clear-groups "${no_threads[@]}")
 timeout --kill-after=5 30 "${no_threads[@]}" >"$session_work/marbeto-no-threads.log" 2>&1
 status=$?
-[ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "with no thread to be had the program did not end within 30 s"
+case $status in 124 | 137) fail "with no thread to be had the program did not end within 30 s" ;; esac
 [ "$status" -eq 0 ] || fail "exit code $status with no thread to be had"
 said=$(tail -n1 "$session_work/marbeto-no-threads.log")
 [ "$said" = "marbeto: no se pudo crear un hilo de ejecución (límite de procesos o de memoria); el programa termina." ] ||
@@ -34,7 +34,7 @@ session_pids+=("$silent_pid")
 wait_for 15 test -s "$silent" || fail "the second Xvfb did not start"
 kill -STOP "$silent_pid"
 DISPLAY=":$(head -n1 "$silent")" start_program marbeto-silent-display "$program"
-holds_socket() { ls -l "/proc/$program_pid/fd" | grep -q 'socket:'; }
+holds_socket() { [ -n "$(find "/proc/$program_pid/fd" -lname 'socket:*' -print -quit)" ]; }
 wait_for 15 holds_socket || fail "the program did not connect to the silent display"
 end_program
 kill -CONT "$silent_pid"
