@@ -13,12 +13,19 @@ start_display 1024x768
 start_window_manager
 start_session_bus
 
-# No thread can be started: a process limit of one, for a user other than root (the limit does
-# not bind root). The toolkit's accessibility bridge would wait for ever for its own thread.
+# No thread can be started: a process limit of one. The toolkit's accessibility bridge would wait
+# for ever for a thread of its own. The limit does not bind root, so root runs the program as
+# nobody, from a copy that nobody may read.
 no_threads=(bash -c 'ulimit -u 1 && exec "$0"' "$program")
-[ "$(id -u)" -eq 0 ] && no_threads=(setpriv --reuid=65534 --regid=65534 --clear-groups "${no_threads[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  readable=$(mktemp -d)
+  chmod 755 "$readable"
+  install -m 755 "$program" "$readable/marbeto"
+  no_threads=(setpriv --reuid=65534 --regid=65534 --clear-groups bash -c 'ulimit -u 1 && exec "$0"' "$readable/marbeto")
+fi
 timeout --kill-after=5 30 "${no_threads[@]}" >"$session_work/marbeto-no-threads.log" 2>&1
 status=$?
+[ -n "${readable:-}" ] && rm -rf "$readable"
 case $status in 124 | 137) fail "with no thread to be had the program did not end within 30 s" ;; esac
 [ "$status" -eq 0 ] || fail "exit code $status with no thread to be had"
 said=$(tail -n1 "$session_work/marbeto-no-threads.log")

@@ -973,6 +973,10 @@ private slots:
     // as they were.
     void pasteBeyondMemoryIsRefused()
     {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the toolkit's paste, built without exception cleanups, leaks its copy of the clipboard "
+              "text when the failure passes through it; LeakSanitizer would report that leak");
+#endif
         TForm1& form = ShownForm();
         Load(form, kMidCalculation);
         form.Pantalla->setFocus(Qt::OtherFocusReason);
