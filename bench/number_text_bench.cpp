@@ -13,11 +13,16 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
+#include "runtime/exceptions.h"
 #include "runtime/fpu.h"
 
 namespace {
 
 using namespace marbeto;
+
+// A text that the display can hold but no number reaches: a million digits, which leave the
+// extended range after about 4,932 (a conversion error).
+const std::string kMillionDigits(1'000'000, '7');
 
 // Short integer, 15-digit fraction, exponent form, longest text, subnormals.
 const std::string kTexts[] = {
@@ -34,6 +39,18 @@ void ReadMarbeto(benchmark::State& state, const std::string& text)
     for (auto _ : state) {
         double x = TextToNumber(text);
         benchmark::DoNotOptimize(x);
+    }
+}
+
+void ReadMarbetoFailing(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        try {
+            double x = TextToNumber(text);
+            benchmark::DoNotOptimize(x);
+        } catch (const EConvertError& error) {
+            benchmark::DoNotOptimize(error.Message.data());
+        }
     }
 }
 
@@ -90,6 +107,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("read/TextToNumber/" + text).c_str(), ReadMarbeto, text);
         benchmark::RegisterBenchmark(("read/strtold/" + text).c_str(), ReadStrtold, text);
     }
+    benchmark::RegisterBenchmark("read/TextToNumber/1000000 digits", ReadMarbetoFailing, kMillionDigits);
+    benchmark::RegisterBenchmark("read/strtold/1000000 digits", ReadStrtold, kMillionDigits);
     for (const std::string& text : kTexts) {
         const double value = TextToNumber(text);
         benchmark::RegisterBenchmark(("write/NumberToText/" + text).c_str(), WriteMarbeto, value);

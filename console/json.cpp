@@ -30,14 +30,6 @@ void AppendEscaped(std::string& out, unsigned char c)
     }
 }
 
-// Length of the well-formed character at the start of text, 0 when there is none.
-std::size_t LeadingCharLength(std::string_view text)
-{
-    for (std::size_t length = 1; length <= 4 && length <= text.size(); ++length)
-        if (IsSingleChar(text.substr(0, length))) return length;
-    return 0;
-}
-
 }  // namespace
 
 void AppendString(std::string& out, std::string_view text)
@@ -51,8 +43,8 @@ void AppendString(std::string& out, std::string_view text)
             ++i;
             continue;
         }
-        const std::size_t length = LeadingCharLength(text.substr(i));
-        if (length == 0) {
+        const std::size_t length = FirstCharLength(text.substr(i));
+        if (length == 1) {  // a byte above 0x7F alone is never a character
             out += "\xEF\xBF\xBD";
             ++i;
         } else {

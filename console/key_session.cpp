@@ -2,11 +2,12 @@
 #include "console/key_session.h"
 
 #include <cerrno>
-#include <cstring>
 #include <istream>
+#include <new>
 #include <ostream>
 
 #include "console/json.h"
+#include "console/system_reason.h"
 #include "engine/keys.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/utf8.h"
@@ -34,13 +35,18 @@ void AppendField(std::string& out, const char* name)
     out += "\":";
 }
 
-// ": " and the system's words for a failed read or write, when it left any.
-std::string Reason(int error) { return error != 0 ? std::string(": ") + std::strerror(error) : std::string(); }
+constexpr std::size_t kQuotedCharacters = 80;
 
+// The line as a JSON string, cut after kQuotedCharacters characters with its length in bytes
+// told, so that a huge line gives a short message.
 std::string Quoted(std::string_view line)
 {
+    std::size_t cut = 0;
+    for (std::size_t characters = 0; cut < line.size() && characters < kQuotedCharacters; ++characters)
+        cut += FirstCharLength(line.substr(cut));
     std::string quoted;
-    json::AppendString(quoted, line);
+    json::AppendString(quoted, line.substr(0, cut));
+    if (cut < line.size()) quoted += "... (a line of " + std::to_string(line.size()) + " bytes)";
     return quoted;
 }
 
@@ -116,34 +122,51 @@ std::string KeySession::StateJson(std::string_view line) const
     return out;
 }
 
+namespace {
+
+// Answers one applied line; the exit status when the run ends there.
+std::optional<int> AnswerLine(KeySession& session, const std::string& line, long number, std::ostream& out,
+                              std::ostream& err)
+{
+    switch (session.Apply(line)) {
+    case KeySession::Line::Ignored:
+        return std::nullopt;
+    case KeySession::Line::Applied:
+        out << session.StateJson(line) << '\n' << std::flush;
+        if (out) return std::nullopt;
+        err << "marbeto-keys: cannot write standard output" << SystemReason(errno) << "; stopped at line " << number
+            << '\n';
+        return 1;
+    case KeySession::Line::Unknown:
+        err << "marbeto-keys: line " << number << ": unknown key or command " << Quoted(line) << '\n';
+        return 2;
+    case KeySession::Line::BadSeparator:
+        err << "marbeto-keys: line " << number << ": " << Quoted(line)
+            << ": sep takes exactly one character, other than a digit, \"+\", \"-\", \"E\", \"e\" or a blank\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
 {
+    // A failed read throws, so that memory running out inside getline is told apart from it.
+    in.exceptions(std::ios::badbit);
     KeySession session;
     std::string line;
-    for (long number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        switch (session.Apply(line)) {
-        case KeySession::Line::Ignored:
-            break;
-        case KeySession::Line::Applied:
-            out << session.StateJson(line) << '\n' << std::flush;
-            if (!out) {
-                err << "marbeto-keys: cannot write standard output" << Reason(errno) << "; stopped at line "
-                    << number << '\n';
-                return 1;
-            }
-            break;
-        case KeySession::Line::Unknown:
-            err << "marbeto-keys: line " << number << ": unknown key or command " << Quoted(line) << '\n';
-            return 2;
-        case KeySession::Line::BadSeparator:
-            err << "marbeto-keys: line " << number << ": " << Quoted(line)
-                << ": sep takes exactly one character, other than a digit, \"+\", \"-\", \"E\", \"e\" or a blank\n";
-            return 2;
+    long number = 1;
+    try {
+        for (; std::getline(in, line); ++number) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (const auto status = AnswerLine(session, line, number, out, err)) return *status;
         }
-    }
-    if (in.bad()) {
-        err << "marbeto-keys: cannot read standard input" << Reason(errno) << '\n';
+    } catch (const std::bad_alloc&) {
+        err << "marbeto-keys: out of memory at line " << number << '\n';
+        return 1;
+    } catch (const std::ios_base::failure&) {
+        err << "marbeto-keys: cannot read standard input" << SystemReason(errno) << '\n';
         return 1;
     }
     return 0;

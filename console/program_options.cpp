@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/program_options.h"
 
+#include <cerrno>
 #include <ostream>
 #include <string_view>
+
+#include "console/system_reason.h"
 
 namespace marbeto {
 
@@ -37,7 +40,8 @@ Options:
 
 Exit status:
   0  every line of the input was known
-  1  the input could not be read or the output could not be written
+  1  the input could not be read, the output could not be written, or memory
+     ran out (the run stops there)
   2  an unknown line or an unusable separator (the run stops there),
      or an unknown option
 
@@ -61,7 +65,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
         out << (argument == "--help" ? helpText : versionText) << std::flush;
         if (out)
             return 0;
-        err << "marbeto-keys: cannot write standard output\n";
+        err << "marbeto-keys: cannot write standard output" << SystemReason(errno) << '\n';
         return 1;
     }
     if (argument.size() > 1 && argument.front() == '-')

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <unistd.h>
 
@@ -45,12 +51,72 @@ public:
     }
 };
 
+// What the edit box with the focus shows, to be put back when an event fails half-way through
+// changing it: the toolkit's editing may have changed the text before it ran out of memory.
+class EditSnapshot {
+public:
+    explicit EditSnapshot(QLineEdit* edit) : edit_(edit)
+    {
+        if (!edit)
+            return;
+        text_ = edit->text();
+        cursor_ = edit->cursorPosition();
+        selectionStart_ = edit->selectionStart();
+        selectionLength_ = edit->selectionLength();
+    }
+
+    void Restore() const
+    {
+        if (!edit_)
+            return;
+        if (edit_->text() != text_)
+            edit_->setText(text_);
+        if (selectionStart_ >= 0)
+            edit_->setSelection(selectionStart_ == cursor_ ? selectionStart_ + selectionLength_ : selectionStart_,
+                                cursor_ == selectionStart_ ? -selectionLength_ : selectionLength_);
+        else
+            edit_->setCursorPosition(cursor_);
+    }
+
+private:
+    QPointer<QLineEdit> edit_;
+    QString text_;
+    int cursor_ = 0;
+    int selectionStart_ = -1;
+    int selectionLength_ = 0;
+};
+
+// Delivers every event of the program. A failure that leaves an event's handler (no memory for
+// a huge paste into the display) is reported in the error box, the edit box with the focus is
+// put back as it was, and the event loop goes on.
+class FaultTolerantApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const EditSnapshot before(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        bool handled = true;
+        DispatchOperation([&] { handled = QApplication::notify(receiver, event); },
+                          [&](const std::string& text) {
+                              before.Restore();
+                              TApplication::ReportFailure(text);
+                          });
+        return handled;
+    }
+};
+
 // The end of the session, a plain kill or Ctrl+C asks the program to end as closing its window does.
-// The handler only writes a byte; the event loop reads it and terminates in order.
+// While the event loop runs, the handler only writes a byte; the loop reads it and terminates in
+// order. Before the loop runs (or once it has ended) nothing reads the pipe and nothing is open
+// that needs ending in order, so the process ends there and then.
 int endRequestPipe[2] = {-1, -1};
+volatile std::sig_atomic_t eventLoopRunning = 0;
 
 void OnEndRequest(int)
 {
+    if (!eventLoopRunning || endRequestPipe[1] < 0)
+        ::_exit(0);
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(endRequestPipe[1], &byte, 1);
 }
@@ -97,14 +163,68 @@ void SetIconAfterFirstPaint(QWidget& form, const QString& resource)
 
 }  // namespace
 
+QString ClosersOfOpenDirectionControls(QStringView text)
+{
+    constexpr char16_t popFormatting = 0x202C;
+    constexpr char16_t popIsolate = 0x2069;
+    QString open;  // the closer each control still open needs, innermost last
+    qsizetype openIsolates = 0;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 0x202A: case 0x202B: case 0x202D: case 0x202E:  // embeddings and overrides
+            open += QChar(popFormatting);
+            break;
+        case popFormatting:  // closes the innermost embedding or override, never across an isolate
+            if (open.endsWith(QChar(popFormatting)))
+                open.chop(1);
+            break;
+        case 0x2066: case 0x2067: case 0x2068:  // isolates
+            open += QChar(popIsolate);
+            ++openIsolates;
+            break;
+        case popIsolate:  // closes the innermost isolate and everything opened inside it
+            if (openIsolates > 0) {
+                open.truncate(open.lastIndexOf(QChar(popIsolate)));
+                --openIsolates;
+            }
+            break;
+        case u'\n': case u'\r': case 0x1C: case 0x1D: case 0x1E: case 0x85: case 0x2029:  // a new paragraph
+            open.clear();
+            openIsolates = 0;
+            break;
+        default:
+            break;
+        }
+    }
+    std::reverse(open.begin(), open.end());
+    return open;
+}
+
 QString IsolateQuotedText(const QString& text)
 {
     const qsizetype close = text.lastIndexOf(u'\'');
     if (!text.startsWith(u'\'') || close <= 0)
         return text;
-    // First strong isolate ... pop directional isolate: the quoted text keeps its own direction,
-    // and its direction controls end with it.
-    return text.left(1) + QChar(0x2068) + text.mid(1, close - 1) + QChar(0x2069) + text.mid(close);
+    // First strong isolate ... pop directional isolate: the quoted text keeps its own direction.
+    // Whatever the text leaves open is closed first, lest the closing isolate pair with the
+    // user's own and the rest of the sentence be drawn backwards.
+    const QString quoted = text.mid(1, close - 1);
+    return text.left(1) + QChar(0x2068) + quoted + ClosersOfOpenDirectionControls(quoted) + QChar(0x2069) +
+           text.mid(close);
+}
+
+bool StartAccessibility()
+{
+    // The toolkit's accessibility bridge waits without limit for an answer from a thread of its
+    // own; where no thread can start (a process or memory limit), it would wait for ever.
+    try {
+        std::thread([] {}).join();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    // Started now, right after the trial, rather than by the first control that changes.
+    QAccessible::isActive();
+    return true;
 }
 
 TWindowState WindowStateForShowMode(int showMode)
@@ -134,8 +254,10 @@ int StartupShowMode()
 
 TApplication::TApplication()
 {
+    // First, so that no end request during start-up goes unanswered.
+    HandleEndRequests();
     ReadRegionalSettings();
-    qt_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    qt_ = std::make_unique<FaultTolerantApplication>(fixedArgc, fixedArgv);
     LoadToolkitTranslation(*qt_);
     DeferToolkitIcons();
     // After the toolkit has loaded its libraries, so that nothing it did stays in force.
@@ -150,7 +272,7 @@ TApplication::TApplication()
 
 void TApplication::WatchEndRequests()
 {
-    if (endRequestPipe[0] < 0 && ::pipe2(endRequestPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (endRequestPipe[0] < 0)
         return;
     auto* notifier = new QSocketNotifier(endRequestPipe[0], QSocketNotifier::Read, qt_.get());
     QObject::connect(notifier, &QSocketNotifier::activated, qt_.get(), [this] {
@@ -159,6 +281,13 @@ void TApplication::WatchEndRequests()
         }
         Terminate();
     });
+}
+
+void TApplication::HandleEndRequests()
+{
+    // Without the pipe (no descriptors left) every request ends the process at once.
+    if (endRequestPipe[0] < 0 && ::pipe2(endRequestPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        endRequestPipe[0] = endRequestPipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = OnEndRequest;
     sigemptyset(&action.sa_mask);
@@ -205,8 +334,11 @@ void TApplication::Run(int showMode)
     running_ = true;
     if (!iconResource_.isEmpty())
         SetIconAfterFirstPaint(*mainForm_, iconResource_);
-    if (terminateRequests_ == 0)
+    if (terminateRequests_ == 0) {
+        eventLoopRunning = 1;
         QApplication::exec();
+        eventLoopRunning = 0;
+    }
     running_ = false;
 }
 

@@ -48,7 +48,9 @@ bool Scale(Extended& m, std::int64_t n)
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The digits read so far, as m = m * 10 + digit with each step rounded to extended. While m
-// stays below 2^64 every step is exact, so it is kept as an integer until then.
+// stays below 2^64 every step is exact, so it is kept as an integer until then. Once m has
+// overflowed to infinity it stays there, so further digits cost no arithmetic (on the x87,
+// arithmetic on infinity is slow).
 class Mantissa {
 public:
     void Append(int digit)
@@ -61,14 +63,17 @@ public:
             extended_ = true;
             value_ = MakeExtended(whole_, 0);
         }
+        if (overflowed_) return;
         value_ = value_ * 10;
         value_ = value_ + digit;
+        overflowed_ = !IsFinite(value_);
     }
     Extended Value() const { return extended_ ? value_ : MakeExtended(whole_, 0); }
 
 private:
     std::uint64_t whole_ = 0;
     bool extended_ = false;
+    bool overflowed_ = false;
     Extended value_ = 0;
 };
 

@@ -45,6 +45,13 @@ std::size_t LastCharLength(std::string_view text)
     return IsWellFormed(text.substr(start)) ? text.size() - start : 1;
 }
 
+std::size_t FirstCharLength(std::string_view text)
+{
+    if (text.empty()) return 0;
+    const std::size_t length = SequenceLength(static_cast<unsigned char>(text[0]));
+    return length > 1 && length <= text.size() && IsWellFormed(text.substr(0, length)) ? length : 1;
+}
+
 bool IsSingleChar(std::string_view text) { return IsWellFormed(text); }
 
 }  // namespace marbeto

@@ -23,13 +23,24 @@ bool displayOpened = false;
     std::_Exit(0);
 }
 
+// The toolkit's own lines on a missing display: the program's Spanish line says all a user
+// needs, and the plugin's line would wrongly suggest a broken installation.
+bool IsMissingDisplayNotice(const QMessageLogContext& context, const QString& message)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    return (category == QLatin1String("qt.qpa.xcb") && message.startsWith(QLatin1String("could not connect to display"))) ||
+           (category == QLatin1String("qt.qpa.plugin") &&
+            message.startsWith(QLatin1String("Could not load the Qt platform plugin")));
+}
+
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        standardHandler(type, context, message);
         // The toolkit says this just before it ends the process with status 1.
         if (message.startsWith(QLatin1String("The X11 connection broke")))
             EndBecause("se perdió la conexión con la pantalla; el programa termina.");
+        if (!IsMissingDisplayNotice(context, message))
+            standardHandler(type, context, message);
         return;
     }
     // Before the application exists the toolkit fails only for want of a display, and its own
@@ -46,6 +57,8 @@ int main()
     standardHandler = qInstallMessageHandler(HandleMessage);
     marbeto::TApplication application;
     displayOpened = true;
+    if (!marbeto::StartAccessibility())
+        EndBecause("no se pudo crear un hilo de ejecución (límite de procesos o de memoria); el programa termina.");
     application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
     // Lets the desktop match the window to ui/marbeto.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("marbeto"));

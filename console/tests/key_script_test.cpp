@@ -60,8 +60,9 @@ TEST(KeyScript, ReportsDialogsAndErrorsOfTheirOwnLineOnly)
 
 TEST(KeyScript, SkipsBlankAndCommentLinesAndTakesWindowsLineEnds)
 {
-    const Output result = RunScript("# a comment\n\n   \r\n5\r\ntype\n");
+    const Output result = RunScript("# a comment\n\n   \r\n\t\n \t \t\r\n5\r\ntype\n");
     EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
     EXPECT_EQ(result.out.find("comment"), std::string::npos);
     EXPECT_NE(result.out.find(R"({"key":"5","display":"05")"), std::string::npos);
     EXPECT_NE(result.out.find(R"({"key":"type","display":"")"), std::string::npos);
@@ -89,6 +90,47 @@ TEST(KeyScript, StopsAtAnUnknownLineAfterTheOutputBeforeIt)
         json::AppendString(quoted, bad);
         EXPECT_NE(result.err.find(quoted), std::string::npos) << result.err;
     }
+}
+
+TEST(KeyScript, QuotesAnUnknownLineCutToEightyCharacters)
+{
+    const std::string eighty(80, 'x');
+    const std::string accents(80, 'a');
+    const struct {
+        std::string line;
+        std::string quote;
+    } cases[] = {
+        {eighty, '"' + eighty + '"'},
+        {eighty + "y", '"' + eighty + "\"... (a line of 81 bytes)"},
+        {std::string(1'000'000, 'z'), '"' + std::string(80, 'z') + "\"... (a line of 1000000 bytes)"},
+        // Cut after whole characters: 79 letters and an emoji, then whatever follows.
+        {std::string(79, 'a') + "\U0001F600\u00e9", '"' + std::string(79, 'a') + "\U0001F600\"... (a line of 85 bytes)"},
+        {"\u00e9" + std::string(79, '\xFF') + "\u00e9", "\"\u00e9" + [] {
+             std::string replaced;
+             for (int i = 0; i < 79; ++i) replaced += "\uFFFD";
+             return replaced;
+         }() + "\"... (a line of 83 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 100));
+        const Output result = RunScript(c.line + "\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "marbeto-keys: line 1: unknown key or command " + c.quote + "\n");
+    }
+    const Output separator = RunScript("sep " + std::string(1000, ',') + "\n");
+    EXPECT_TRUE(separator.err.starts_with("marbeto-keys: line 1: \"sep " + std::string(76, ',') +
+                                          "\"... (a line of 1004 bytes): sep takes"))
+        << separator.err;
+}
+
+TEST(KeyScript, KeepsCharactersBeyondTheBasicPlaneWhole)
+{
+    const Output result = RunScript("type 5\U0001F600\n+\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("\"key\":\"type 5\U0001F600\",\"display\":\"5\U0001F600\","), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\"error\":\"'5\U0001F600' is not a valid floating point value.\"}"), std::string::npos)
+        << result.out;
 }
 
 TEST(KeyScript, RefusesASeparatorThatIsNotOneUsableCharacter)
@@ -122,6 +164,7 @@ TEST(Json, EscapesControlsAndReplacesBrokenUtf8)
         {"\xC3", "\"\xEF\xBF\xBD\""},
         {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},
         {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"\U0001F600\xF0\x9F\x98", "\"\U0001F600\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
     };
     for (const auto& c : cases) {
         std::string out;

@@ -8,6 +8,9 @@ shift
 program=("$@")
 quoted=$(printf "'%s' " "${program[@]}")  # the same words inside sh -c
 fail() { echo "FAIL: $*"; exit 1; }
+errors=$(mktemp)
+output=$(mktemp)
+trap 'rm -f "$errors" "$output"' EXIT
 
 displays=$(printf 'sep ,\n1\n2\n+\n3\n=\n=\n' | "${program[@]}" | sed 's/.*"display":"\([^"]*\)".*/\1/' | tr '\n' ' ')
 [ "$displays" = "0 01 012 012 3 15 30 " ] || fail "walk-through gave: $displays"
@@ -31,7 +34,9 @@ expect_failure() {  # name expected-stderr-words command...
   [ "$status" -eq 1 ] || fail "$name exited with $status"
   case "$err" in *"$words"*) ;; *) fail "$name said: $err" ;; esac
 }
-expect_failure "output on /dev/full" "cannot write standard output" sh -c "printf '1\\n' | $quoted >/dev/full"
+# The message names the system's reason.
+expect_failure "output on /dev/full" "cannot write standard output: No space left on device; stopped at line 1" \
+  sh -c "printf '1\\n' | $quoted >/dev/full"
 expect_failure "output closed" "standard output is closed" sh -c "printf '1\\n' | $quoted >&-"
 expect_failure "input a directory" "cannot read standard input" sh -c "$quoted < /"
 # A reader that has gone, with SIGPIPE ignored: the write fails instead of killing the program.
@@ -55,9 +60,8 @@ out=$(timeout 5 "${program[@]}" --help </dev/zero)
 for item in 'type TEXT' 'sep C' '--version' 'Pulgadas --> mm' 'Exit status'; do
   grep -qF -- "$item" <<<"$out" || fail "--help does not mention $item"
 done
-expect_failure "--version on /dev/full" "cannot write standard output" sh -c "$quoted --version >/dev/full"
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+expect_failure "--version on /dev/full" "cannot write standard output: No space left on device" \
+  sh -c "$quoted --version >/dev/full"
 for argument in --nonsense -h script.txt; do
   out=$(printf '1\n' | "${program[@]}" "$argument" 2>"$errors")
   status=$?
@@ -66,4 +70,29 @@ for argument in --nonsense -h script.txt; do
   [ -z "$out" ] || fail "$argument still ran the script: $out"
   case "$err" in *"'$argument'"*"--help"*) ;; *) fail "$argument gave the message: $err" ;; esac
 done
+
+# Under a limit on memory, a line too long to read or to answer ends the run with status 1 and
+# its line number, after the answers to the lines before it. The limit leaves room to read a
+# line of 10 MB (the comment), not to answer it as a typed text.
+under_memory_limit() {  # command...: its output through the program, in 60 MB of address space
+  (ulimit -v 60000 && "$@" | "${program[@]}" >"$output" 2>"$errors"; echo "${PIPESTATUS[1]}")
+}
+expect_out_of_memory() {  # name command...
+  local name=$1
+  shift
+  status=$(under_memory_limit "$@")
+  [ "$status" -eq 1 ] || fail "$name under a memory limit exited with $status: $(cat "$errors")"
+  [ "$(cat "$errors")" = "marbeto-keys: out of memory at line 2" ] || fail "$name said: $(cat "$errors")"
+  [ "$(sed 's/.*"display":"\([^"]*\)".*/\1/' "$output")" = "05" ] || fail "$name lost the first answer"
+}
+if [ "${#program[@]}" -gt 1 ]; then
+  echo "Memory limit cases skipped: under an emulator the limit counts the emulator's own memory"
+elif [ -n "${MARBETO_SANITIZED:-}" ]; then
+  echo "Memory limit cases skipped: the sanitizers reserve more address space at start than the limit"
+else
+  status=$(under_memory_limit sh -c 'printf "5\n# "; head -c 10000000 /dev/zero | tr "\0" 7; echo')
+  [ "$status" -eq 0 ] || fail "a 10 MB comment under the memory limit exited with $status: $(cat "$errors")"
+  expect_out_of_memory "a 10 MB typed text" sh -c 'printf "5\ntype "; head -c 10000000 /dev/zero | tr "\0" 7; echo'
+  expect_out_of_memory "a 100 MB line" sh -c 'printf "5\n"; head -c 100000000 /dev/zero'
+fi
 echo "1 passed, 0 failed"

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cases that decide the last shown digit: values whose 16th to 18th digits lie next to 500,
-// and decimal texts that a division by the exact power of ten reads differently from a
-// multiplication by its rounded reciprocal.
+// decimal texts that a division by the exact power of ten reads differently from a
+// multiplication by its rounded reciprocal, and mantissas on either side of 2^64, where
+// reading leaves its exact integer path.
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "comma_separator.h"
 #include "numtext/decimal_separator.h"
@@ -110,6 +114,109 @@ TEST_F(HardCases, ReadingDividesByTheExactPowerOfTen)
         EXPECT_EQ(TextToNumber(c.text), c.value);
         EXPECT_EQ(TextToNumber(std::string("-") + c.text), -c.value);
     }
+}
+
+__extension__ typedef unsigned __int128 Wide;
+
+int BitLength(Wide x)
+{
+    int length = 0;
+    for (; x != 0; x >>= 1) ++length;
+    return length;
+}
+
+// numerator / denominator rounded to bits significant bits, ties to even, as significand *
+// 2^exponent: exact integer arithmetic, for a numerator below 2^127 and a denominator below 2^64.
+struct Binary {
+    Wide significand;
+    int exponent;
+};
+
+Binary RoundedQuotient(Wide numerator, Wide denominator, int bits)
+{
+    Wide remainder = 0;
+    Wide divisor = 0;
+    const auto quotient = [&](int shift) {
+        const Wide n = shift >= 0 ? numerator << shift : numerator;
+        divisor = shift >= 0 ? denominator : denominator << -shift;
+        remainder = n % divisor;
+        return n / divisor;
+    };
+    int shift = bits - (BitLength(numerator) - BitLength(denominator)) - 1;
+    Wide q = quotient(shift);
+    if (BitLength(q) < bits) q = quotient(++shift);
+    if (2 * remainder > divisor || (2 * remainder == divisor && (q & 1) != 0)) ++q;
+    if (BitLength(q) > bits) {  // carried up to 2^bits
+        q >>= 1;
+        --shift;
+    }
+    return {q, -shift};
+}
+
+// A positive integer rounded to 64 significant bits: the extended value of one step.
+Wide RoundedToExtended(Wide x)
+{
+    const Binary rounded = RoundedQuotient(x, 1, 64);
+    return rounded.exponent >= 0 ? rounded.significand << rounded.exponent : rounded.significand >> -rounded.exponent;
+}
+
+// The reading of an unsigned text of at most 20 digits, at most 19 of them after the comma,
+// by the long road: the mantissa digit by digit, each step above 2^64 - 1 rounded to 64 bits;
+// its quotient by 10^fraction digits rounded to 64 bits; that rounded to 53 bits.
+double ReadLongHand(const std::string& text)
+{
+    Wide mantissa = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    for (const char c : text) {
+        if (c == ',') {
+            inFraction = true;
+            continue;
+        }
+        const Wide exact = mantissa * 10 + (c - '0');
+        mantissa = exact <= ~std::uint64_t{0} ? exact : RoundedToExtended(RoundedToExtended(mantissa * 10) + (c - '0'));
+        fractionDigits += inFraction;
+    }
+    if (mantissa == 0) return 0;
+    Wide power = 1;
+    for (int i = 0; i < fractionDigits; ++i) power *= 10;
+    const Binary extended = RoundedQuotient(mantissa, power, 64);
+    const Binary rounded = RoundedQuotient(extended.significand, 1, 53);
+    return std::ldexp(static_cast<double>(static_cast<std::uint64_t>(rounded.significand)),
+                      rounded.exponent + extended.exponent);
+}
+
+TEST_F(HardCases, ReadingAroundTwoToTheSixtyFourMatchesTheLongHand)
+{
+    std::vector<std::string> texts = {
+        "18446744073709551615", "18446744073709551616", "18446744073709551617",
+        "18446744073709550591", "18446744073709550592", "18446744073709550593",  // 2^64 - 1024: a double tie
+        "18446744073709553663", "18446744073709553664", "18446744073709553665",  // 2^64 + 2048
+        "1844674407370955161,5", "1844674407370955161,6", "1844674407370955161,7",
+        "1,8446744073709551615", "1,8446744073709551617", "9999999999999999999,9",
+        "999999999999999999,9", "1234567890123456789,5", "99999999999999999999",
+    };
+    // 19- and 20-digit mantissas near 2^64 and across their range, the comma anywhere.
+    std::mt19937_64 random(64);
+    for (int i = 0; i < 3000; ++i) {
+        const Wide mantissa = i % 3 == 0   ? (Wide{1} << 64) + random() % 20001 - 10000
+                              : i % 3 == 1 ? Wide{10'000'000'000'000'000'000u} * (1 + random() % 8) + random()
+                                           : 1'000'000'000'000'000'000 + random() % 9'000'000'000'000'000'000;
+        std::string digits;
+        for (Wide m = mantissa; m != 0; m /= 10) digits.insert(digits.begin(), static_cast<char>('0' + m % 10));
+        const std::size_t comma = random() % digits.size();
+        if (comma != 0) digits.insert(comma, ",");
+        texts.push_back(digits);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(TextToNumber(text)), std::bit_cast<std::uint64_t>(ReadLongHand(text)));
+        EXPECT_EQ(TextToNumber("-" + text), -ReadLongHand(text));
+    }
+    // Two roundings, as the x87 reads: 2^64 + 2049 goes to 2^64 + 2048 in extended, then ties
+    // down to 2^64, where rounding once to double would go up.
+    EXPECT_EQ(ReadLongHand("18446744073709553665"), 0x1p64);
+    EXPECT_EQ(TextToNumber("18446744073709553665"), 0x1p64);
 }
 
 }  // namespace

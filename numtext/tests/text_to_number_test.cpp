@@ -103,6 +103,47 @@ TEST_F(TextToNumberTest, HugeTextsEndInTimeWithTheRightAnswer)
     EXPECT_THROW(TextToNumber(std::string(1'000'000, ',')), EConvertError);
 }
 
+enum class Outcome { kValue, kOverflow, kConvertError };
+
+TEST_F(TextToNumberTest, AMantissaBeyondTheExtendedRangeIsAConversionErrorWhateverFollows)
+{
+    // The largest extended value is 1.18973149535723176502...E4932; digit by digit, each step
+    // rounded, a mantissa of 4933 digits overflows from 1189731495357231765 followed by zeros
+    // on. Below that its fraction digits or exponent can bring it back into range; above, nothing.
+    const std::string zeros(4914, '0');
+    const std::string nines(4932, '9');
+    const struct {
+        std::string text;
+        Outcome outcome;
+        double value;
+    } cases[] = {
+        {"1189731495357231764" + zeros, Outcome::kOverflow, 0},
+        {"1189731495357231765" + zeros, Outcome::kConvertError, 0},
+        {"-1189731495357231764" + zeros, Outcome::kOverflow, 0},
+        {"1189731495357231764" + zeros + "E-4700", Outcome::kValue, 1.189731495357231764e232},
+        {"1189731495357231765" + zeros + "E-4700", Outcome::kConvertError, 0},
+        {"0," + nines, Outcome::kValue, 1},
+        {"0," + nines + "9", Outcome::kConvertError, 0},
+        {nines + "," + std::string(100'000, '9') + "E-4999", Outcome::kConvertError, 0},
+        {"-" + nines + "9" + std::string(100'000, '0') + "x", Outcome::kConvertError, 0},
+        {std::string(100'000, '0') + "5," + std::string(4000, '0') + "1", Outcome::kValue, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30) + "... (" + std::to_string(c.text.size()) + " characters)");
+        switch (c.outcome) {
+        case Outcome::kValue: EXPECT_EQ(TextToNumber(c.text), c.value); break;
+        case Outcome::kOverflow: EXPECT_THROW(TextToNumber(c.text), EOverflow); break;
+        case Outcome::kConvertError:
+            try {
+                TextToNumber(c.text);
+                ADD_FAILURE() << "no error";
+            } catch (const EConvertError& error) {
+                EXPECT_TRUE(error.Message == "'" + c.text + "' is not a valid floating point value");
+            }
+        }
+    }
+}
+
 TEST_F(TextToNumberTest, FollowsTheSeparatorInForce)
 {
     SetDecimalSeparator(".");

@@ -21,3 +21,4 @@ wait_for 10 a11y_bus_ready || fail "the accessibility bus did not start"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program marbeto "$program"
 wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
 "$python" "$(dirname "$0")/accessibility_walk.py" || fail "the walk over the accessibility bus failed"
+end_program

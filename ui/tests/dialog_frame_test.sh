@@ -10,6 +10,7 @@ source "$(dirname "$0")/x_session.sh"
 
 start_display 1024x768
 start_window_manager
+start_session_bus
 start_program marbeto "$program"
 wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
 main=$(find_window Marbeto)
@@ -72,5 +73,5 @@ wait_for 10 has_dialog Marbeto || fail "1/x of 0 showed no error box"
 check_dialog Marbeto
 
 xdotool windowactivate --sync "$main" key alt+F4
-wait_for 10 eval '! kill -0 "$program_pid"' || fail "Alt+F4 did not end the program"
+expect_exit_zero Alt+F4
 echo "PASS: both boxes are fixed dialogs of the main window, centred, and never minimised alone"

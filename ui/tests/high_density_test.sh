@@ -8,6 +8,7 @@
 set -uo pipefail
 program=${1:?usage: high_density_test.sh path/to/marbeto}
 source "$(dirname "$0")/x_session.sh"
+start_session_bus
 shots=$session_work/shots
 mkdir -p "$shots"
 
@@ -22,6 +23,7 @@ shoot() {
   read -r x y w h <<<"$(outer_geometry "$window")"
   echo "$x $y $w $h" >"$shots/$1.place"
   import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/$1.png"
+  end_program
 }
 
 shoot plain 1024x768 1

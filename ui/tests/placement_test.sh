@@ -7,6 +7,7 @@
 set -uo pipefail
 program=${1:?usage: placement_test.sh path/to/marbeto}
 source "$(dirname "$0")/x_session.sh"
+start_session_bus
 
 frame_is() { [ "$(outer_geometry "$1")" = "$2" ]; }
 
@@ -20,7 +21,7 @@ expect_frame() {
   window=$(find_window Marbeto)
   wait_for 3 frame_is "$window" "$3" ||
     fail "on a $1 screen (window manager: $2) the frame is '$(outer_geometry "$window")', not '$3'"
-  kill "$program_pid"
+  end_program
 }
 
 expect_frame 1024x768 yes "251 148 364 418"
@@ -40,4 +41,5 @@ sleep 0.3
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 wait_for 3 frame_is "$window" "251 148 364 418" ||
   fail "restored after a maximised start, the frame is '$(outer_geometry "$window")', not '251 148 364 418'"
+end_program
 echo "PASS: designed place where it fits, moved the least where not, and restored at once"

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a virtual X display with a window manager: it is started with toolkit options
 # that must change nothing, the keys 1 2 + 3 = are clicked at their places, the display is read
-# through the clipboard, and Alt+F4 must end the program with exit code 0. SIGTERM (also with the
-# standard descriptors closed), SIGINT and the death of the display server end it with 0 too.
+# through the clipboard, and Alt+F4 must end the program with exit code 0. Started with no session
+# bus at all (a bare shell), it works and ends the same. SIGTERM (also with the standard
+# descriptors closed), SIGINT and the death of the display server end it with 0 too, the last
+# with the program's own line as the only output.
 # Usage: real_window_test.sh path/to/marbeto
 set -uo pipefail
 
@@ -15,6 +17,7 @@ trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; session_cleanup' EXIT
 start_display 1024x768
 xvfb_pid=${session_pids[-1]}
 start_window_manager
+start_session_bus
 work=$session_work
 
 # Options the toolkit would honour if the program passed them on.
@@ -25,12 +28,6 @@ app_pid=$!
 wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
 window=$(find_window Marbeto)
 
-# The menu bar's height depends on the font; a key is 33 pixels high, so clicking at its middle
-# plus this estimate stays on the key for any menu bar from 12 to 28 pixels.
-menu=20
-click_at() {  # left top of a control in the client area
-  xdotool mousemove --window "$window" $(($1 + 16)) $(($2 + 16 + menu)) click 1
-}
 wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
 click_at 144 216  # 1
 click_at 184 216  # 2
@@ -38,11 +35,6 @@ click_at 264 256  # +
 click_at 224 216  # 3
 click_at 304 256  # =
 
-read_display() {
-  xdotool mousemove --window "$window" 100 $((8 + 16 + menu)) click 1 key ctrl+a key ctrl+c
-  xclip -o -selection clipboard 2>/dev/null
-}
-display_is() { [ "$(read_display)" = "$1" ]; }
 wait_for 10 display_is 15 || fail "the display reads '$(read_display)', not '15'"
 
 xdotool key alt+F4
@@ -52,6 +44,25 @@ wait "$app_pid"
 status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "exit code $status after Alt+F4"
+
+# No session bus, as from a bare shell: the toolkit's accessibility bridge finds none and the
+# window works all the same. libdbus leaks a buffer when it fails to start a bus of its own; the
+# sanitizer build is told to expect that one leak.
+leak_suppressions="$(cd "$(dirname "$0")" && pwd)/libdbus_leak.supp"
+env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR LSAN_OPTIONS="suppressions=$leak_suppressions:print_suppressions=0" \
+  "$program" >"$work/marbeto-no-bus.log" 2>&1 &
+app_pid=$!
+wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared with no session bus"
+window=$(find_window Marbeto)
+wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated with no session bus"
+click_at 184 136  # 8
+wait_for 10 display_is 08 || fail "with no session bus the display reads '$(read_display)', not '08'"
+xdotool key alt+F4
+wait_for 15 has_ended || fail "Alt+F4 did not end the program with no session bus"
+wait "$app_pid"
+status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "exit code $status after Alt+F4 with no session bus"
 
 # Ends the program with a signal and expects it to end in order, with exit code 0.
 ends_with_zero_on() {  # signal, what the start was
@@ -107,8 +118,8 @@ wait "$app_pid"
 status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "exit code $status after the display died"
-last=$(tail -n1 "$work/marbeto-lost.log")
-[ "$last" = "marbeto: se perdió la conexión con la pantalla; el programa termina." ] ||
-  fail "the last line after the display died reads '$last'"
-echo "PASS: 1 2 + 3 = shows 15; Alt+F4, SIGTERM (with closed standard descriptors too), SIGINT and" \
-  "a lost display end it with exit code 0"
+said=$(cat "$work/marbeto-lost.log")
+[ "$said" = "marbeto: se perdió la conexión con la pantalla; el programa termina." ] ||
+  fail "after the display died the program said '$said'"
+echo "PASS: 1 2 + 3 = shows 15, with or without a session bus; Alt+F4, SIGTERM (with closed standard" \
+  "descriptors too), SIGINT and a lost display end it with exit code 0"

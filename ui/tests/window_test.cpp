@@ -184,6 +184,8 @@ struct Unbuildable : TForm {
 
 // Once armed, the next allocation fails: a failure after a form is built, while it is kept.
 bool failNextAllocation = false;
+// Once set, every allocation of at least this many bytes fails, as under a memory limit.
+std::size_t failAllocationsFrom = 0;
 
 struct BuiltThenNotKept : TForm {
     BuiltThenNotKept() : TForm(QStringLiteral("Form2"), QStringLiteral("Marbeto")) { failNextAllocation = true; }
@@ -200,7 +202,7 @@ void AddFailureRows()
 
 void* operator new(std::size_t size)
 {
-    if (std::exchange(failNextAllocation, false))
+    if (std::exchange(failNextAllocation, false) || (failAllocationsFrom && size >= failAllocationsFrom))
         throw std::bad_alloc();
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
@@ -929,6 +931,10 @@ private slots:
         QTest::newRow("right-to-left isolate") << QString::fromUtf8("\u2067ab") << QStringLiteral("ab");
         QTest::newRow("right-to-left embedding") << QString::fromUtf8("\u202Bx.") << QStringLiteral(".x");
         QTest::newRow("right-to-left script") << hebrew << hebrew;
+        // Left open, an isolate would take the box's closing mark, and the override would go on.
+        QTest::newRow("override and isolate left open") << QString::fromUtf8("1\u202E\u2067") << QStringLiteral("1");
+        QTest::newRow("isolate opened under an override") << QString::fromUtf8("\u202E1\u2066") << QStringLiteral("1");
+        QTest::newRow("embedding and isolate, nothing else") << QString::fromUtf8("\u202B\u2068") << QString();
     }
 
     void typedTextCannotReorderTheErrorBox()
@@ -956,9 +962,69 @@ private slots:
         QVERIFY(seen);
         QVERIFY(!drawn.isNull());
         QCOMPARE(Ink(drawn), Ink(expected));
-        // What the program reports is still the message exactly, the typed text unchanged.
-        QCOMPARE(QString(seen->text).remove(QChar(0x2068)).remove(QChar(0x2069)),
-                 QLatin1Char('\'') + typed + QStringLiteral("' is not a valid floating point value."));
+        // What the program reports is still the message, the typed text unchanged and followed only
+        // by the marks that close it.
+        const QString opening = QLatin1Char('\'') + QChar(0x2068) + typed;
+        const QString ending = QChar(0x2069) + QStringLiteral("' is not a valid floating point value.");
+        QVERIFY2(seen->text.startsWith(opening) && seen->text.endsWith(ending), qPrintable(seen->text));
+        const QString closers = seen->text.mid(opening.size(), seen->text.size() - opening.size() - ending.size());
+        QCOMPARE(QString(closers).remove(QChar(0x202C)).remove(QChar(0x2069)), QString());
+    }
+
+    // The marks that close what a quoted text leaves open, innermost first, paired as the
+    // bidirectional algorithm pairs them.
+    void closersOfOpenDirectionControls_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("closers");
+        const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+        QTest::newRow("plain") << u("12,5") << QString();
+        QTest::newRow("all closed") << u("\u202Ea\u202C\u2067b\u2069") << QString();
+        QTest::newRow("override, then isolate") << u("1\u202E\u2067") << u("\u2069\u202C");
+        QTest::newRow("isolate, then embeddings") << u("\u2066\u202A\u202D") << u("\u202C\u202C\u2069");
+        QTest::newRow("pop formatting cannot close across an isolate") << u("\u202B\u2068\u202C") << u("\u2069\u202C");
+        QTest::newRow("pop isolate closes what was opened inside it") << u("\u202B\u2066\u202E\u2069") << u("\u202C");
+        QTest::newRow("closers with nothing open") << u("\u2069\u202C") << QString();
+        QTest::newRow("a new paragraph closes everything") << u("\u202E\u2067\n\u202A") << u("\u202C");
+    }
+
+    void closersOfOpenDirectionControls()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, closers);
+        QCOMPARE(ClosersOfOpenDirectionControls(text), closers);
+        QCOMPARE(IsolateQuotedText(QLatin1Char('\'') + text + QStringLiteral("' is not a valid floating point value.")),
+                 QLatin1Char('\'') + QChar(0x2068) + text + closers + QChar(0x2069) +
+                     QStringLiteral("' is not a valid floating point value."));
+    }
+
+    // A paste the memory cannot take fails inside the toolkit's editing, which may already have
+    // changed the text: the error box says so, and the display, its caret and the calculation stay
+    // as they were.
+    void pasteBeyondMemoryIsRefused()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the toolkit's paste, built without exception cleanups, leaks its copy of the clipboard "
+              "text when the failure passes through it; LeakSanitizer would report that leak");
+#endif
+        TForm1& form = ShownForm();
+        Load(form, kMidCalculation);
+        form.Pantalla->setFocus(Qt::OtherFocusReason);
+        form.Pantalla->setCursorPosition(1);
+        QApplication::clipboard()->setText(QString(10'000'000, u'7'));
+        failAllocationsFrom = 8'000'000;
+        const auto seen = WithBox([&] { QTest::keyClick(form.Pantalla, Qt::Key_V, Qt::ControlModifier); }, PressOk);
+        failAllocationsFrom = 0;
+        QApplication::clipboard()->clear();
+        QVERIFY(seen);
+        QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
+        QCOMPARE(seen->text, QStringLiteral("Out of memory."));
+        QCOMPARE(StateOf(form), kMidCalculation);
+        QCOMPARE(form.Pantalla->cursorPosition(), 1);
+        QVERIFY(!form.Pantalla->hasSelectedText());
+        QTRY_COMPARE(QApplication::focusWidget(), form.Pantalla);
+        QTest::keyClicks(form.Pantalla, QStringLiteral("3"));
+        QCOMPARE(form.Pantalla->text(), QStringLiteral("132"));
     }
 
     void calculatorGoesOnAfterAFailure()

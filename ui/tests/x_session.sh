@@ -59,9 +59,12 @@ start_window_manager() {
   fail "the window manager did not start"
 }
 
-# A session bus of our own, as a desktop session has, its address in the environment.
+# A session bus of our own, as a desktop session has, its address in the environment, and the
+# session's private run-time folder.
 start_session_bus() {
   local address
+  export XDG_RUNTIME_DIR=$session_work/runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   address=$(mktemp "$session_work/bus.XXXX")
   dbus-daemon --session --nofork --print-address=3 3>"$address" 2>>"$session_work/dbus.log" &
   session_pids+=($!)
@@ -78,9 +81,37 @@ start_program() {
   session_pids+=("$program_pid")
 }
 
+has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# expect_exit_zero WHAT: the program started last ends (after WHAT) with exit code 0.
+expect_exit_zero() {
+  wait_for 15 has_ended || fail "the program did not end after $1"
+  wait "$program_pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "exit code $status after $1"
+}
+
+# end_program: SIGTERM, as at the end of the session, ends the program started last with exit code 0.
+end_program() {
+  kill -TERM "$program_pid"
+  expect_exit_zero SIGTERM
+}
+
 # The first visible window whose title is exactly $1.
 find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window "$1")" ]; }
+
+# The calculator's controls in the window $window, by the left top of each in the client area.
+# The menu bar's height depends on the font; a key is 33 pixels high, so clicking at its middle
+# plus this estimate stays on the key for any menu bar from 12 to 28 pixels.
+menu_height=20
+click_at() { xdotool mousemove --window "$window" $(($1 + 16)) $(($2 + 16 + menu_height)) click 1; }
+# The display's text, read through the clipboard.
+read_display() {
+  xdotool mousemove --window "$window" 100 $((8 + 16 + menu_height)) click 1 key ctrl+a key ctrl+c
+  xclip -o -selection clipboard 2>/dev/null
+}
+display_is() { [ "$(read_display)" = "$1" ]; }
 
 # The outer frame of a window as "left top width height": its client area widened by the frame
 # extents the window manager publishes.

@@ -4,6 +4,7 @@
 // and reports failures in its error box, whose caption is the application title.
 
 #include <QString>
+#include <QStringView>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,14 @@ int StartupShowMode();
 // valid floating point value.") has the quoted part isolated, so that right-to-left characters
 // in it cannot reorder the rest of the sentence. Other texts are returned unchanged.
 QString IsolateQuotedText(const QString& text);
+
+// The marks that close every embedding, override and isolate that text leaves open, innermost
+// first, paired as the bidirectional algorithm pairs them.
+QString ClosersOfOpenDirectionControls(QStringView text);
+
+// Starts the toolkit's accessibility bridge, which needs a thread of its own; false, and nothing
+// started, where no thread can be started.
+bool StartAccessibility();
 
 class TApplication {
 public:
@@ -86,6 +95,7 @@ public:
 
 private:
     static void ShowMainForm(TForm& form, TWindowState state);
+    static void HandleEndRequests();
     void WatchEndRequests();
 
     std::unique_ptr<QApplication> qt_;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program under hard conditions, on a virtual X display: where no thread can be started it
+# says so and ends instead of waiting for ever; SIGTERM ends it at once while it still waits for
+# its display; and a paste too big for the memory it may use is refused, the window going on
+# with its display as it was.
+# Usage: hard_conditions_test.sh path/to/marbeto
+set -uo pipefail
+program=${1:?usage: hard_conditions_test.sh path/to/marbeto}
+source "$(dirname "$0")/x_session.sh"
+
+start_display 1024x768
+start_window_manager
+start_session_bus
+
+# No thread can be started: a process limit of one. The toolkit's accessibility bridge would wait
+# for ever for a thread of its own. The limit does not bind root, so root runs the program as
+# nobody, from a copy that nobody may read.
+no_threads=(bash -c 'ulimit -u 1 && exec "$0"' "$program")
+if [ "$(id -u)" -eq 0 ]; then
+  readable=$(mktemp -d)
+  chmod 755 "$readable"
+  install -m 755 "$program" "$readable/marbeto"
+  no_threads=(setpriv --reuid=65534 --regid=65534 --clear-groups bash -c 'ulimit -u 1 && exec "$0"' "$readable/marbeto")
+fi
+timeout --kill-after=5 30 "${no_threads[@]}" >"$session_work/marbeto-no-threads.log" 2>&1
+status=$?
+[ -n "${readable:-}" ] && rm -rf "$readable"
+case $status in 124 | 137) fail "with no thread to be had the program did not end within 30 s" ;; esac
+[ "$status" -eq 0 ] || fail "exit code $status with no thread to be had"
+said=$(tail -n1 "$session_work/marbeto-no-threads.log")
+[ "$said" = "marbeto: no se pudo crear un hilo de ejecución (límite de procesos o de memoria); el programa termina." ] ||
+  fail "with no thread to be had the program's last line reads '$said'"
+
+# A display server that takes the connection but never answers holds the start-up before the event
+# loop; SIGTERM ends the program there, with exit code 0.
+silent=$(mktemp "$session_work/silent.XXXX")
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$silent" 2>>"$session_work/xvfb.log" &
+silent_pid=$!
+session_pids+=("$silent_pid")
+wait_for 15 test -s "$silent" || fail "the second Xvfb did not start"
+kill -STOP "$silent_pid"
+DISPLAY=":$(head -n1 "$silent")" start_program marbeto-silent-display "$program"
+holds_socket() { [ -n "$(find "/proc/$program_pid/fd" -lname 'socket:*' -print -quit)" ]; }
+wait_for 15 holds_socket || fail "the program did not connect to the silent display"
+end_program
+kill -CONT "$silent_pid"
+
+# Some 450 MB of address space: the window works, but a 10 MB paste cannot be laid out.
+if ldd "$program" | grep -q libasan; then
+  echo "SKIP: the paste under a memory limit (the sanitizer build reserves terabytes of address space)"
+  echo "PASS: no thread to be had ends the program with its own line, and SIGTERM ends a start held by its display"
+  exit 0
+fi
+start_program marbeto-limited bash -c 'ulimit -v 450000 && exec "$0"' "$program"
+wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared under the memory limit"
+window=$(find_window Marbeto)
+wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+click_at 144 216  # 1
+click_at 184 176  # 5
+wait_for 10 display_is 015 || fail "the display reads '$(read_display)', not '015'"
+head -c 10000000 /dev/zero | tr '\0' 7 | xclip -selection clipboard
+xdotool mousemove --window "$window" 100 $((8 + 16 + menu_height)) click 1 key End key ctrl+v
+
+find_box() { xdotool search --onlyvisible --name '^Marbeto$' 2>/dev/null | grep -vx "$window" | head -n1; }
+has_box() { [ -n "$(find_box)" ]; }
+wait_for 30 has_box || fail "the paste under the memory limit showed no error box"
+xdotool windowactivate --sync "$(find_box)" key Return
+box_gone() { ! has_box; }
+wait_for 10 box_gone || fail "the error box did not close on Enter"
+if ! wait_for 10 display_is 015; then
+  has_ended && fail "the program ended after the paste under the memory limit"
+  fail "after the refused paste the display reads '$(read_display | head -c 40)', not '015'"
+fi
+click_at 224 216  # 3
+wait_for 10 display_is 0153 || fail "after the refused paste a key gives '$(read_display | head -c 40)', not '0153'"
+end_program
+echo "PASS: no thread to be had ends the program with its own line, SIGTERM ends a start held by its display," \
+  "and a paste beyond the memory limit is refused with the window going on"
