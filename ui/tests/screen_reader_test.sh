@@ -12,9 +12,8 @@ start_display 1024x768
 start_window_manager
 start_session_bus
 export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
-export XDG_RUNTIME_DIR=$session_work/run XDG_CONFIG_HOME=$session_work/config
-export XDG_DATA_HOME=$session_work/data XDG_CACHE_HOME=$session_work/cache
-mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+export XDG_CONFIG_HOME=$session_work/config XDG_DATA_HOME=$session_work/data XDG_CACHE_HOME=$session_work/cache
+mkdir -p -m 700 "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 
 # Speech to no sound card, in Spanish; the daemon's socket in this session's runtime folder.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
@@ -158,8 +157,5 @@ press KP_Enter '^Acerca de' '^A$'
 press Escape '^Ayuda'
 press Escape '.'
 
-kill -TERM "$program_pid"
-wait "$program_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
+end_program
 echo "PASS: Orca spoke keys, results, memory, the whole display, the error box and the menu"
