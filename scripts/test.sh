@@ -34,4 +34,5 @@ ctest --test-dir build-arm64 --output-on-failure -j "$jobs"
 scripts/compare-console.sh build build-arm64 qemu-aarch64 -L /usr/aarch64-linux-gnu
 
 scripts/package.sh
-packaging/check_package.sh build-package/marbeto_*.deb
+packaging/check_package.sh build-package
+packaging/check_reproducible.sh build-package
