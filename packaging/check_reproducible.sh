@@ -29,10 +29,10 @@ for deb in "$out"/*.deb; do
   fi
   failures=$((failures + 1))
   echo "FAIL: $name differs between the two builds:"
-  diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again/$name") | head -n 20
+  diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again/$name") | head -n 20 || true
   mkdir -p "$again/first/$name" "$again/second/$name"
   dpkg-deb -R "$deb" "$again/first/$name"
   dpkg-deb -R "$again/$name" "$again/second/$name"
-  diff -rq "$again/first/$name" "$again/second/$name" || true
+  diff -rq --no-dereference "$again/first/$name" "$again/second/$name" || true
 done
 exit $((failures > 0))
