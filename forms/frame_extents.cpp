@@ -38,4 +38,18 @@ QSize FrameFromWindowManager(const QWidget& window)
     return frame;
 }
 
+bool MouseButtonHeld()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    constexpr std::uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+    const bool held = reply && (reply->mask & buttons) != 0;
+    std::free(reply);
+    return held;
+}
+
 }  // namespace marbeto

@@ -12,4 +12,8 @@ namespace marbeto {
 
 QSize FrameFromWindowManager(const QWidget& window);
 
+// Whether a mouse button is held down on the X display: a window moving or changing size meanwhile
+// is being dragged by the user through the window manager's frame. False where there is no X display.
+bool MouseButtonHeld();
+
 }  // namespace marbeto
