@@ -15,18 +15,18 @@ frame_is() { [ "$(outer_geometry "$1")" = "$2" ]; }
 # does (_NET_WM_STRUT_PARTIAL); the window manager's work area shrinks by it.
 start_top_panel() {
   local width panel
-  width=$(xdpyinfo_width)
+  width=$(screen_width)
   xmessage -name panel -geometry "${width}x$1+0+0" panel >/dev/null 2>&1 &
   session_pids+=($!)
   wait_for 10 has_window panel || fail "the panel did not appear"
   panel=$(find_window panel)
   xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,$1,0,0,0,0,0,0,$((width - 1)),0,0"
   work_area_is() { [ "$(xprop -root _NET_WORKAREA | sed 's/.*= //' | cut -d, -f1-4)" = "$1" ]; }
-  wait_for 5 work_area_is "0, $1, $width, $(($(xdpyinfo_height) - $1))" ||
+  wait_for 5 work_area_is "0, $1, $width, $(($(screen_height) - $1))" ||
     fail "the panel left the work area $(xprop -root _NET_WORKAREA)"
 }
-xdpyinfo_width() { xwininfo -root | awk '/^ *Width:/{print $NF}'; }
-xdpyinfo_height() { xwininfo -root | awk '/^ *Height:/{print $NF}'; }
+screen_width() { xwininfo -root | awk '/^ *Width:/{print $NF}'; }
+screen_height() { xwininfo -root | awk '/^ *Height:/{print $NF}'; }
 
 # expect_frame SCREEN WM(yes/no) EXPECTED [PANEL]: a fresh display, with a panel of PANEL pixels at
 # the top if given, the program started, its frame read.
