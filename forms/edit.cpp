@@ -2,8 +2,12 @@
 #include "forms/edit.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <climits>
 #include <utility>
@@ -192,6 +196,37 @@ void TEdit::focusOutEvent(QFocusEvent* event)
         kept_.anchor = start < 0 ? kept_.cursor : (kept_.cursor == start ? end : start);
     }
     QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Shift+F10 opens the context menu at the caret, as the Menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint caret = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || !hasSelectedText())
+        return;
+    // The toolkit's word ends at a comma or a sign; here a word runs from blank to blank, so the
+    // whole number is taken, as the platform's edit boxes do.
+    const QString content = text();
+    qsizetype start = selectionStart();
+    qsizetype end = selectionEnd();
+    if (content[start].isSpace())
+        return;
+    while (start > 0 && !content[start - 1].isSpace())
+        --start;
+    while (end < content.size() && !content[end].isSpace())
+        ++end;
+    setSelection(int(start), int(end - start));
 }
 
 }  // namespace marbeto

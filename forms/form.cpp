@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -159,7 +160,8 @@ void TForm::showEvent(QShowEvent* event)
 
 void TForm::ScheduleFitChecks()
 {
-    for (int milliseconds : {0, 50, 150, 400, 900, 1500})
+    // Often enough to see the user's drag of the frame before it ends.
+    for (int milliseconds = 0; milliseconds <= 1500; milliseconds += 50)
         QTimer::singleShot(milliseconds, this, [this] { FitOuterSize(); });
 }
 
@@ -199,10 +201,17 @@ void TForm::FitOuterSize()
     if (!fitting_) {
         // The window manager may tell the frame's thickness after it has moved or sized the
         // window (leaving a maximised state, say), or place a new window after being asked to
-        // size it: the fit is checked again for a moment, shorter than any user's drag.
+        // size it: the fit is checked again for a moment.
         fitting_ = true;
         ScheduleFitChecks();
         QTimer::singleShot(1600, this, [this] { outerSizeFitted_ = true; });
+    }
+    // A button held that the window itself did not see pressed: the user is dragging the frame or
+    // its edge, which the window manager may tell only once the drag is over. The window stays
+    // where the user leaves it.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton && MouseButtonHeld()) {
+        outerSizeFitted_ = true;
+        return;
     }
     if (frameGeometry().topLeft() == outerBounds_.topLeft() && size() + frame == outerBounds_.size())
         return;

@@ -7,13 +7,22 @@
 #include <xcb/xcb.h>
 
 namespace marbeto {
+namespace {
+
+// The application's connection to the X server, or nullptr on another platform.
+xcb_connection_t* X11Connection()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
 
 QSize FrameFromWindowManager(const QWidget& window)
 {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
         return {};
-    xcb_connection_t* connection = x11->connection();
     static const xcb_atom_t extents = [connection] {
         const char name[] = "_NET_FRAME_EXTENTS";
         xcb_intern_atom_reply_t* reply =
@@ -36,6 +45,19 @@ QSize FrameFromWindowManager(const QWidget& window)
     }
     std::free(reply);
     return frame;
+}
+
+bool MouseButtonHeld()
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    constexpr std::uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+    const bool held = reply && (reply->mask & buttons) != 0;
+    std::free(reply);
+    return held;
 }
 
 }  // namespace marbeto

@@ -4,7 +4,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QActionEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <QPointer>
 #include <optional>
 
@@ -282,5 +285,35 @@ void TMainMenu::Add(TMenuItem* item)
 }
 
 void TMainMenu::AssignAccessLetters() { ApplyAccessLetters(items_); }
+
+void TMainMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
+{
+    QMenuBar::initStyleOption(option, action);
+    // Styles draw the active item only while its menu is open; the bar holding the keyboard
+    // (after Alt, or a menu left with Escape) must show as plainly where typing goes.
+    if (hasFocus() && action == activeAction())
+        option->state |= QStyle::State_Selected | QStyle::State_Sunken;
+}
+
+// Each menu of the bar is watched for Escape; the bar's items get their menus after they are added.
+void TMainMenu::actionEvent(QActionEvent* event)
+{
+    QMenuBar::actionEvent(event);
+    if (event->type() != QEvent::ActionRemoved && event->action()->menu())
+        event->action()->menu()->installEventFilter(this);
+}
+
+bool TMainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu opened with the mouse and left with Escape gives the keyboard straight back, as a
+    // click elsewhere would; one opened from the keyboard goes back to the bar, which shows it.
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !hasFocus()) {
+        menu->close();
+        return true;
+    }
+    return QMenuBar::eventFilter(watched, event);
+}
 
 }  // namespace marbeto

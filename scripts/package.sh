@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package build-package/marbeto_VERSION_ARCH.deb from a clean build, with
-# Debian's compiler and linker flags (hardened), and prints its path last.
+# Builds the source package and the binary packages with dpkg-buildpackage, from a clean copy of
+# the tree in build-package/marbeto-VERSION/, so that they land in build-package/. Prints the
+# two .changes files last. The build's log is build-package/build.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 
+version=$(dpkg-parsechangelog -S Version)
 rm -rf build-package
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# CMake reads no CPPFLAGS, so the preprocessor flags travel with the compiler's.
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_TESTING=OFF -DMARBETO_BUILD_UI=ON >/dev/null
-cmake --build build-package -j "$(nproc)"
-(cd build-package && cpack -G DEB >/dev/null)
-ls "$PWD"/build-package/marbeto_*.deb
+tree=build-package/marbeto-$version
+mkdir -p "$tree"
+# The files git tracks or would track, as they are now; nothing a build left behind.
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+  tar --null -T - -cf - | tar -xf - -C "$tree"
+
+DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}"
+export DEB_BUILD_OPTIONS
+build() { (cd "$tree" && dpkg-buildpackage -us -uc "$@") >>build-package/build.log 2>&1 ||
+  { tail -n 60 build-package/build.log; echo "dpkg-buildpackage $* failed: build-package/build.log"; exit 1; }; }
+build -S
+build -b
+ls "$PWD/build-package/marbeto_${version}_source.changes" \
+   "$PWD/build-package/marbeto_${version}_$(dpkg --print-architecture).changes"

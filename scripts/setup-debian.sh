@@ -16,8 +16,9 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   # the screen reader test: Orca speaking Spanish through speech-dispatcher and espeak-ng
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  # the Debian package (scripts/package.sh) and its checks (packaging/check_package.sh)
-  dpkg-dev lintian appstream desktop-file-utils librsvg2-bin groff-base man-db
+  # the Debian package (scripts/package.sh: debian/control's Build-Depends) and its checks
+  # (packaging/check_package.sh, packaging/check_reproducible.sh)
+  dpkg-dev debhelper locales-all lintian appstream desktop-file-utils librsvg2-bin groff-base man-db
   # the 64-bit ARM build and its tests under emulation (GoogleTest from libgtest-dev's sources)
   g++-aarch64-linux-gnu qemu-user
 )

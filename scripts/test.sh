@@ -33,5 +33,7 @@ cmake --build build-arm64 -j "$jobs"
 ctest --test-dir build-arm64 --output-on-failure -j "$jobs"
 scripts/compare-console.sh build build-arm64 qemu-aarch64 -L /usr/aarch64-linux-gnu
 
-scripts/package.sh
-packaging/check_package.sh build-package/marbeto_*.deb
+# The package's own build would run the same tests again; the builds above have run them.
+DEB_BUILD_OPTIONS=nocheck scripts/package.sh
+packaging/check_package.sh build-package
+packaging/check_reproducible.sh build-package

@@ -1129,34 +1129,46 @@ private slots:
         QVERIFY(!WithBox([] { QTest::qWait(50); }, PressOk));
     }
 
-    // The menu bar taking the focus and giving it back is no arrival: caret and selection stay.
+    // The menu bar or a menu taking the keyboard and giving it back is no arrival: caret and
+    // selection stay, the direction of the selection too (Shift+Left then tells them apart).
     void menuKeepsTheCaretAndSelection_data()
     {
         QTest::addColumn<int>("path");
-        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("after");
-        for (const auto& [name, path] : {std::pair{"Alt, Escape", 0}, {"Alt+A, Escape, Escape", 1},
-                                         {"Alt+Y A, about box, Escape", 2}}) {
-            QTest::addRow("%s, caret at the end", name) << path << -1 << "1238";
-            QTest::addRow("%s, '2' selected", name) << path << 1 << "183";
+        for (const auto& [name, path] :
+             {std::pair{"Alt, Escape", 0}, {"Alt+A, Escape, Escape", 1}, {"Alt+Y A, about box, Escape", 2},
+              {"a click on Ayuda, Escape", 3}, {"Shift+F10, Escape", 4}}) {
+            QTest::addRow("%s, caret at the end", name) << path << 3 << 3 << "128";
+            QTest::addRow("%s, '2' selected rightwards", name) << path << 1 << 2 << "1823";
+            QTest::addRow("%s, '23' selected leftwards", name) << path << 3 << 1 << "8";
         }
     }
 
     void menuKeepsTheCaretAndSelection()
     {
         QFETCH(int, path);
-        QFETCH(int, selectionStart);
+        QFETCH(int, anchor);
+        QFETCH(int, caret);
         QFETCH(QString, after);
         TForm1& form = ShownForm();
         form.Pantalla->setText(QStringLiteral("123"));
         QTest::mouseClick(form.Pantalla, Qt::LeftButton, {}, QPoint(form.Pantalla->width() - 4, 16));
-        if (selectionStart >= 0)
-            form.Pantalla->setSelection(selectionStart, 1);
+        form.Pantalla->setSelection(anchor, caret - anchor);
+        const QImage plainBar = form.MainMenu1->grab().toImage();
+        // While the bar holds the keyboard it shows its active item, as it does with a menu open.
+        auto barShowsTheKeyboard = [&] {
+            QTRY_VERIFY(form.MainMenu1->hasFocus());
+            QVERIFY(!QApplication::activePopupWidget());
+            QVERIFY(form.MainMenu1->activeAction());
+            QVERIFY2(form.MainMenu1->grab().toImage() != plainBar, "the bar holds the keyboard unseen");
+        };
         switch (path) {
         case 0:
             QTest::keyPress(&form, Qt::Key_Alt, Qt::AltModifier);
             QTest::keyRelease(&form, Qt::Key_Alt);
-            QTRY_VERIFY(form.MainMenu1->hasFocus());
+            barShowsTheKeyboard();
             QTest::keyClick(form.MainMenu1, Qt::Key_Escape);
             break;
         case 1:
@@ -1164,19 +1176,66 @@ private slots:
             QTRY_VERIFY(QApplication::activePopupWidget());
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             QTRY_VERIFY(!QApplication::activePopupWidget());
+            barShowsTheKeyboard();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             break;
-        default:
+        case 2:
             QTest::keyClick(&form, Qt::Key_Y, Qt::AltModifier);
             QTRY_VERIFY(QApplication::activePopupWidget());
             QVERIFY(WithBox([&] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A); },
                             [](QDialog* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); }));
             QTRY_VERIFY(form.isActiveWindow());
             break;
+        case 3:
+            // One Escape leaves a menu opened with the mouse: the bar keeps nothing.
+            QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {},
+                              form.MainMenu1->actionGeometry(form.Ayuda1->Action()).center());
+            QTRY_COMPARE(QApplication::activePopupWidget(), form.Ayuda1->Submenu());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(QApplication::focusWidget(), form.Pantalla);
+            QCOMPARE(form.MainMenu1->grab().toImage(), plainBar);
+            break;
+        default:
+            QTest::keyClick(form.Pantalla, Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            break;
         }
         QTRY_COMPARE(QApplication::focusWidget(), form.Pantalla);
+        QTest::keyClick(form.Pantalla, Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(form.Pantalla, Qt::Key_8);
         QCOMPARE(form.Pantalla->text(), after);
+    }
+
+    // A double-click takes the run of characters between blanks: a number whole, whatever its
+    // separator, sign or exponent.
+    void doubleClickSelectsTheWholeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("clicked");  // the character under the pointer
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("in the fraction") << "155,555555555556" << 8 << "155,555555555556";
+        QTest::newRow("on the separator") << "155,5" << 3 << "155,5";
+        QTest::newRow("in the exponent") << "-1,5E+20" << 6 << "-1,5E+20";
+        QTest::newRow("typed words") << "12,5 abc" << 1 << "12,5";
+    }
+
+    void doubleClickSelectsTheWholeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, clicked);
+        QFETCH(QString, selected);
+        TForm1& form = ShownForm();
+        form.Pantalla->setText(text);
+        form.Pantalla->setCursorPosition(clicked);
+        const QPoint at = form.Pantalla->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(3, 0);
+        form.Pantalla->setCursorPosition(0);
+        QTest::mouseDClick(form.Pantalla, Qt::LeftButton, {}, at);
+        QCOMPARE(form.Pantalla->selectedText(), selected);
+        QTest::keyClick(form.Pantalla, Qt::Key_2);
+        QCOMPARE(form.Pantalla->text(), QString(text).replace(text.indexOf(selected), selected.size(), QStringLiteral("2")));
     }
 
     void focusAndSelectionComeBackAfterADialog()

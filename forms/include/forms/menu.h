@@ -56,6 +56,11 @@ public:
     // Gives every item of the bar and of each menu its access letter; call once the items are in.
     void AssignAccessLetters();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+    void actionEvent(QActionEvent* event) override;
+
 private:
     std::vector<TMenuItem*> items_;
 };

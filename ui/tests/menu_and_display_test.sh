@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The menu bar and the display as the user meets them under a window manager: the bar shows its
+# active item while it holds the keyboard, and leaving it with Escape gives the display its caret
+# and selection back; a double-click takes the whole number; Shift+F10 and the Menu key open the
+# display's context menu, after which caret and selection are as they were.
+# Usage: menu_and_display_test.sh path/to/marbeto
+set -uo pipefail
+program=${1:?usage: menu_and_display_test.sh path/to/marbeto}
+source "$(dirname "$0")/x_session.sh"
+
+start_display 1024x768
+start_window_manager
+start_session_bus
+start_program marbeto "$program"
+wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+window=$(find_window Marbeto)
+wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+
+# The menu bar is at least 16 pixels high whatever the font; the display box starts 8 pixels
+# below it and is 32 high, so its middle is reached for any bar from 12 to 28 pixels.
+display_y=$((20 + 8 + 16))
+bar_pixels() { import -window "$window" -crop 200x12+0+2 +repage rgb:- 2>/dev/null | md5sum; }
+plain_bar=$(bar_pixels)
+bar_is_plain() { [ "$(bar_pixels)" = "$plain_bar" ]; }
+bar_shows_an_item() { ! bar_is_plain; }
+# A menu or the context menu is open: the program shows a second window.
+menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
+menu_is_closed() { ! menu_is_open; }
+read_display() { xdotool key ctrl+a ctrl+c && xclip -o -selection clipboard 2>/dev/null; }
+display_is() { [ "$(read_display)" = "$1" ]; }
+# expect_display WHAT TEXT: the display, read through the clipboard, holds TEXT.
+expect_display() { wait_for 5 display_is "$2" || fail "$1: the display reads '$(read_display)', not '$2'"; }
+# start_with TEXT: the display holds TEXT, the caret at its end.
+start_with() { xdotool key ctrl+a && xdotool type "$1" && xdotool key End; }
+
+# Alt: the bar holds the keyboard and shows it. Escape gives the display back its selection,
+# made leftwards: Shift+Left widens it to "123", which the typed 9 replaces.
+start_with 123
+xdotool key shift+Left shift+Left
+xdotool key alt
+wait_for 5 bar_shows_an_item || fail "after Alt the menu bar holds the keyboard but shows no active item"
+xdotool key Escape
+wait_for 5 bar_is_plain || fail "Escape did not leave the menu bar"
+xdotool key shift+Left
+xdotool type 9
+expect_display "Alt, Escape, Shift+Left, 9 on '23' selected leftwards" 9
+
+# Alt+A, Escape: the menu closes and the bar, still holding the keyboard, shows its item;
+# a second Escape gives the display its caret back.
+start_with 45
+xdotool key alt+a
+wait_for 5 menu_is_open || fail "Alt+A opened no menu"
+xdotool key Escape
+wait_for 5 menu_is_closed || fail "Escape did not close the Archivo menu"
+wait_for 5 bar_shows_an_item || fail "after Alt+A, Escape the menu bar holds the keyboard but shows no active item"
+xdotool key Escape
+wait_for 5 bar_is_plain || fail "the second Escape did not leave the menu bar"
+xdotool type 6
+expect_display "Alt+A, Escape, Escape, 6" 456
+
+# A menu opened with the mouse and left with Escape: typing goes on in the display at once.
+start_with 45
+xdotool mousemove --window "$window" 75 10 click 1
+wait_for 5 menu_is_open || fail "a click on Ayuda opened no menu"
+xdotool key Escape
+wait_for 5 menu_is_closed || fail "Escape did not close the Ayuda menu"
+xdotool type 7
+expect_display "a click on Ayuda, Escape, 7" 457
+bar_is_plain || fail "after a click on Ayuda and Escape the menu bar still shows an item"
+
+# A double-click in the fraction selects the whole number, which the typed 2 replaces.
+start_with 155,555555555556
+xdotool mousemove --window "$window" 120 "$display_y" click --repeat 2 --delay 60 1
+xdotool type 2
+expect_display "a double-click in '155,555555555556', then 2" 2
+
+# Either key opens the context menu; after Escape, the selection made leftwards is as it was.
+for key in shift+F10 Menu; do
+  start_with 12345
+  xdotool key shift+Left shift+Left
+  xdotool key "$key"
+  wait_for 5 menu_is_open || fail "$key opened no context menu in the display"
+  xdotool key Escape
+  wait_for 5 menu_is_closed || fail "Escape did not close the context menu opened with $key"
+  xdotool key shift+Left
+  xdotool type 9
+  expect_display "$key, Escape, Shift+Left, 9 on '45' selected leftwards" 129
+done
+end_program
+echo "PASS: the menu bar shows where the keyboard is and gives it back; a double-click takes the" \
+  "number; Shift+F10 and Menu open the context menu, which keeps caret and selection"
