@@ -276,6 +276,24 @@ static QWidget* KeepMenuBarInWindow(QWidget* form)
 TMainMenu::TMainMenu(QWidget* form, const QString& name) : QMenuBar(KeepMenuBarInWindow(form))
 {
     setObjectName(name);
+    connect(this, &QMenuBar::hovered, this, [this] { TellActiveItem(); });
+}
+
+// The toolkit moves its highlight over a bar that holds the keyboard without telling a screen
+// reader, which would leave its user in silence after Alt.
+void TMainMenu::TellActiveItem()
+{
+    QAction* active = activeAction();
+    if (!active || !hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(active, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TMainMenu::focusInEvent(QFocusEvent* event)
+{
+    QMenuBar::focusInEvent(event);
+    TellActiveItem();
 }
 
 void TMainMenu::Add(TMenuItem* item)
@@ -313,6 +331,12 @@ bool TMainMenu::eventFilter(QObject* watched, QEvent* event)
         menu->close();
         return true;
     }
+    // While a screen reader listens, the toolkit holds back each key from the window system and
+    // delivers it again once the screen reader has seen it; the bar acts on that delivery alone,
+    // or Alt would give it the keyboard and take it back at once.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && event->spontaneous() && QAccessible::isActive())
+        return false;
     return QMenuBar::eventFilter(watched, event);
 }
 

@@ -60,8 +60,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
     void actionEvent(QActionEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void TellActiveItem();
+
     std::vector<TMenuItem*> items_;
 };
 
