@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the console of two builds on the same key scripts and compares their output, exit
-# status included, byte for byte. Words after the two build folders go before the second
-# program (an emulator and its options).
-#   scripts/compare-console.sh build build-arm64 qemu-aarch64 -L /usr/aarch64-linux-gnu
+# status included, byte for byte. A cross build's console runs under the emulator its CMake
+# cache names (CMAKE_CROSSCOMPILING_EMULATOR).
+#   scripts/compare-console.sh build build-armv7l
 set -euo pipefail
 cd "$(dirname "$0")/.."
-first=("$1/console/marbeto-keys")
-second=("${@:3}" "$2/console/marbeto-keys")
+
+# The program of a build folder, after its emulator and the emulator's options, if any.
+program() {
+  local emulator
+  emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$1/CMakeCache.txt")
+  local words=()
+  [ -n "$emulator" ] && IFS=';' read -r -a words <<<"$emulator"
+  printf '%s\n' "${words[@]}" "$1/console/marbeto-keys"
+}
+mapfile -t first < <(program "$1")
+mapfile -t second < <(program "$2")
 
 run() {
   local status=0

@@ -19,8 +19,9 @@ packages=(
   # the Debian package (scripts/package.sh: debian/control's Build-Depends) and its checks
   # (packaging/check_package.sh, packaging/check_reproducible.sh)
   dpkg-dev debhelper locales-all lintian appstream desktop-file-utils librsvg2-bin groff-base man-db
-  # the 64-bit ARM build and its tests under emulation (GoogleTest from libgtest-dev's sources)
-  g++-aarch64-linux-gnu qemu-user
+  # the cross builds and their tests under emulation (GoogleTest from libgtest-dev's sources)
+  g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-powerpc64le-linux-gnu
+  g++-riscv64-linux-gnu qemu-user
 )
 
 missing=()

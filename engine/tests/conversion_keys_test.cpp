@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/conversion_factors.h"
+#include "numtext/uint128.h"
 #include "testing/key_script.h"
 
 namespace marbeto {
@@ -92,8 +93,6 @@ TEST_F(ConversionKeys, LimitsOfTheDoubleRange)
     });
 }
 
-__extension__ typedef unsigned __int128 Wide;
-
 // True when factor is the extended value nearest to 1/divisor, by exact integer arithmetic:
 // factor = m * 2^-k and divisor = n * 2^-j, so the error is |m*n - 2^(k+j)|, at most n/2.
 bool IsNearestReciprocal(Extended factor, double divisor)
@@ -101,11 +100,11 @@ bool IsNearestReciprocal(Extended factor, double divisor)
     const ExtendedBits bits = BitsOf(factor);
     const int fe = bits.signExponent - 16383 + 1;
     int de = 0;
-    const Wide m = bits.significand;
-    const auto n = static_cast<Wide>(std::ldexp(std::frexp(divisor, &de), 53));
-    const Wide one = Wide{1} << ((64 - fe) + (53 - de));
-    const Wide error = m * n > one ? m * n - one : one - m * n;
-    return 2 * error <= n;
+    const auto n = static_cast<std::uint64_t>(std::ldexp(std::frexp(divisor, &de), 53));
+    const Uint128 product = Multiply(bits.significand, n);
+    const Uint128 one = Uint128{0, 1} << ((64 - fe) + (53 - de));
+    const Uint128 error = product > one ? product - one : one - product;
+    return (error << 1) <= Uint128{0, n};
 }
 
 // The next extended value up or down from a positive normal one within its binade.

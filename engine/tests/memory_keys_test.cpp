@@ -8,7 +8,7 @@ namespace {
 
 using testing::KeyScriptTest;
 
-struct Case {
+struct MemoryCase {
     const char* script;
     const char* display;
     double memoria;
@@ -20,7 +20,7 @@ class MemoryKeys : public KeyScriptTest {};
 
 TEST_F(MemoryKeys, StoreRecallAddAndClear)
 {
-    const Case cases[] = {
+    const MemoryCase cases[] = {
         {"MR", "0", 0, ""},
         {"MS", "0", 0, ""},
         {"5|MS", "05", 5, " M"},
@@ -44,7 +44,7 @@ TEST_F(MemoryKeys, StoreRecallAddAndClear)
         {"type abc|M+", "abc", 0, "", "'abc' is not a valid floating point value."},
         {"type 1E308|MS|M+", "1E308", 1e308, " M", "Floating point overflow."},
     };
-    for (const Case& c : cases) {
+    for (const MemoryCase& c : cases) {
         SCOPED_TRACE(c.script);
         testing::TestSession session;
         testing::RunScript(session, c.script);

@@ -7,9 +7,13 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "numtext/soft_extended.h"
+#include "numtext/uint128.h"
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && (defined(__x86_64__) || defined(__i386__))
 #define MARBETO_X87_LONG_DOUBLE 1
@@ -97,11 +101,26 @@ int Exponent(Random& random)
     }
 }
 
+// Encodings that arithmetic never makes: pseudo-denormals, and with the integer bit clear above
+// exponent field 0, unnormals, pseudo-zeros, pseudo-infinities and pseudo-NaNs.
+SoftExtended NonCanonical(Random& random)
+{
+    const std::uint16_t sign = random.Coin() ? SoftExtended::kSignBit : 0;
+    std::uint64_t fraction = random.Next() & ~kIntegerBit;
+    if (random.Coin()) fraction >>= random.Below(64);  // few bits, down to none
+    switch (random.Below(4)) {
+    case 0: return SoftExtended::FromBits(sign, kIntegerBit | fraction);
+    case 1: return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | random.Between(1, 3)), fraction);
+    case 2: return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | random.Between(1, 0x7FFE)), fraction);
+    default: return SoftExtended::FromBits(sign | SoftExtended::kMaxExponent, fraction);
+    }
+}
+
 SoftExtended Special(Random& random)
 {
     const bool negative = random.Coin();
-    switch (random.Below(7)) {
-    case 0: return Value(negative, -16446, kIntegerBit);                          // smallest denormal
+    switch (random.Below(8)) {
+    case 0: return Value(negative, -16445, kIntegerBit);                          // smallest denormal
     case 1: return Value(negative, 16383, ~std::uint64_t{0});                     // largest finite
     case 2: return SoftExtended::FromBits(negative ? 0xFFFF : 0x7FFF, kIntegerBit);  // infinity
     case 3: return Value(negative, -16383, random.Next() | kIntegerBit);          // denormal
@@ -110,6 +129,7 @@ SoftExtended Special(Random& random)
                                            0x8000000000000002};
         return SoftExtended::FromBits(negative ? 0xFFFF : 0x7FFF, kNaNs[random.Below(4)]);
     }
+    case 5: return NonCanonical(random);
     default: return SoftExtended::FromBits(negative ? SoftExtended::kSignBit : 0, 0);  // zero
     }
 }
@@ -183,10 +203,8 @@ SoftExtended SqrtOperand(Random& random)
         return Step(square, square.Significand() == kIntegerBit ? random.Between(0, 2) : random.Between(-2, 2));
     }
     case 1: {
-        __extension__ typedef unsigned __int128 Wide;
         const std::uint64_t root = random.Next() | kIntegerBit;
-        const auto square = static_cast<std::uint64_t>((Wide{root} * root) >> 64);
-        return Step(Integer(square, scale + 64), random.Between(-2, 2));
+        return Step(Integer(Multiply(root, root).high, scale + 64), random.Between(-2, 2));
     }
     default: return Operand(random);
     }
@@ -242,32 +260,36 @@ SoftExtended FromHardware(long double value)
 }
 #endif
 
-// One operation's operands (extended values, or the bits of an integer, single or double) and
-// both results as words to compare.
-struct Trial {
-    SoftExtended operands[2];
+// One operation's operands: extended values, or the bits of an integer, single or double.
+struct Operands {
+    SoftExtended a;
+    SoftExtended b;
     std::uint64_t bits = 0;
+    bool narrowInteger = false;  // an int, not a long long
+};
+
+// Both results as words to compare.
+struct Trial {
+    Operands operands;
     bool extendedOperands = true;
     std::uint64_t ours[2] = {0, 0};
     std::uint64_t theirs[2] = {0, 0};
     bool compared = false;
 };
 
-void Record(Trial& trial, SoftExtended ours)
+void Record(std::uint64_t (&words)[2], SoftExtended x)
 {
-    trial.ours[0] = ours.SignExponent();
-    trial.ours[1] = ours.Significand();
+    words[0] = x.SignExponent();
+    words[1] = x.Significand();
 }
 
 template <class Ours, class Theirs>
-Trial Binary(SoftExtended a, SoftExtended b, Ours ours, [[maybe_unused]] Theirs theirs)
+Trial Binary(const Operands& operands, Ours ours, [[maybe_unused]] Theirs theirs)
 {
-    Trial trial{{a, b}};
-    Record(trial, ours(a, b));
+    Trial trial{operands};
+    Record(trial.ours, ours(operands.a, operands.b));
 #ifdef MARBETO_X87_LONG_DOUBLE
-    const SoftExtended hardware = FromHardware(theirs(Hardware(a), Hardware(b)));
-    trial.theirs[0] = hardware.SignExponent();
-    trial.theirs[1] = hardware.Significand();
+    Record(trial.theirs, FromHardware(theirs(Hardware(operands.a), Hardware(operands.b))));
     trial.compared = true;
 #endif
     return trial;
@@ -275,69 +297,63 @@ Trial Binary(SoftExtended a, SoftExtended b, Ours ours, [[maybe_unused]] Theirs 
 
 // The operand as our type, and the value itself for the x87 to load.
 template <class T>
-Trial Conversion(T value, std::uint64_t bits)
+Trial Conversion(const Operands& operands, T value)
 {
-    Trial trial{{}, bits, false};
-    Record(trial, SoftExtended(value));
+    Trial trial{operands, false};
+    Record(trial.ours, SoftExtended(value));
 #ifdef MARBETO_X87_LONG_DOUBLE
-    const SoftExtended hardware = FromHardware(static_cast<long double>(value));
-    trial.theirs[0] = hardware.SignExponent();
-    trial.theirs[1] = hardware.Significand();
+    Record(trial.theirs, FromHardware(static_cast<long double>(value)));
     trial.compared = true;
 #endif
     return trial;
 }
 
-std::string Operands(const Trial& trial)
+bool Finite(SoftExtended x) { return IsFinite(x); }
+#ifdef MARBETO_X87_LONG_DOUBLE
+bool Finite(long double x) { return std::isfinite(x); }
+#endif
+
+// The six comparisons, then whether each operand is finite.
+template <class T>
+std::uint64_t CompareAndClassify(T a, T b)
 {
-    if (!trial.extendedOperands) return Hex(trial.bits);
-    return Describe(trial.operands[0]) + " " + Describe(trial.operands[1]);
+    return Comparisons(a, b) | (std::uint64_t{Finite(a)} << 6) | (std::uint64_t{Finite(b)} << 7);
 }
 
-Trial One(Operation operation, Random& random)
+std::string Describe(const Trial& trial)
 {
-    SoftExtended a = Operand(random);
-    SoftExtended b = Partner(random, a);
-    if (random.Below(16) == 0) b = Special(random), a = Special(random);  // zeros, infinities, NaNs together
-    if (random.Coin()) std::swap(a, b);
+    if (!trial.extendedOperands) return Hex(trial.operands.bits);
+    return Describe(trial.operands.a) + " " + Describe(trial.operands.b);
+}
+
+Trial Evaluate(Operation operation, const Operands& operands)
+{
     switch (operation) {
-    case Operation::kAdd: return Binary(a, b, [](auto x, auto y) { return x + y; }, [](auto x, auto y) { return x + y; });
-    case Operation::kSubtract: return Binary(a, b, [](auto x, auto y) { return x - y; }, [](auto x, auto y) { return x - y; });
-    case Operation::kMultiply: return Binary(a, b, [](auto x, auto y) { return x * y; }, [](auto x, auto y) { return x * y; });
-    case Operation::kDivide: return Binary(a, b, [](auto x, auto y) { return x / y; }, [](auto x, auto y) { return x / y; });
-    case Operation::kSqrt: {
-        const SoftExtended x = SqrtOperand(random);
-        return Binary(x, x, [](auto y, auto) { return Sqrt(y); }, [](auto y, auto) { return std::sqrt(y); });
-    }
+    case Operation::kAdd: return Binary(operands, [](auto x, auto y) { return x + y; }, [](auto x, auto y) { return x + y; });
+    case Operation::kSubtract: return Binary(operands, [](auto x, auto y) { return x - y; }, [](auto x, auto y) { return x - y; });
+    case Operation::kMultiply: return Binary(operands, [](auto x, auto y) { return x * y; }, [](auto x, auto y) { return x * y; });
+    case Operation::kDivide: return Binary(operands, [](auto x, auto y) { return x / y; }, [](auto x, auto y) { return x / y; });
+    case Operation::kSqrt:
+        return Binary(operands, [](auto x, auto) { return Sqrt(x); }, [](auto x, auto) { return std::sqrt(x); });
     case Operation::kCompare: {
-        if (random.Below(8) == 0) b = a;
-        if (random.Below(16) == 0) b = -a;
-        Trial trial{{a, b}};
-        trial.ours[0] = Comparisons(a, b);
+        Trial trial{operands};
+        trial.ours[0] = CompareAndClassify(operands.a, operands.b);
 #ifdef MARBETO_X87_LONG_DOUBLE
-        trial.theirs[0] = Comparisons(Hardware(a), Hardware(b));
+        trial.theirs[0] = CompareAndClassify(Hardware(operands.a), Hardware(operands.b));
         trial.compared = true;
 #endif
         return trial;
     }
-    case Operation::kFromInteger: {
-        const std::uint64_t bits = random.Below(16) == 0 ? (random.Coin() ? 1ULL << 63 : (1ULL << 63) - 1) : RandomInteger(random);
-        if (random.Coin()) return Conversion(static_cast<int>(static_cast<std::int32_t>(bits)), bits & 0xFFFFFFFF);
-        return Conversion(static_cast<long>(bits), bits);
-    }
-    case Operation::kFromFloat: {
-        const auto bits = static_cast<std::uint32_t>(random.Next());
-        return Conversion(std::bit_cast<float>(bits), bits);
-    }
-    case Operation::kFromDouble: {
-        const std::uint64_t bits = random.Coin() ? random.Next() : std::bit_cast<std::uint64_t>(static_cast<double>(a));
-        return Conversion(std::bit_cast<double>(bits), bits);
-    }
+    case Operation::kFromInteger:
+        if (operands.narrowInteger) return Conversion(operands, static_cast<int>(static_cast<std::int32_t>(operands.bits)));
+        return Conversion(operands, static_cast<long long>(operands.bits));
+    case Operation::kFromFloat: return Conversion(operands, std::bit_cast<float>(static_cast<std::uint32_t>(operands.bits)));
+    case Operation::kFromDouble: return Conversion(operands, std::bit_cast<double>(operands.bits));
     case Operation::kToDouble: {
-        Trial trial{{a, a}};
-        trial.ours[0] = std::bit_cast<std::uint64_t>(static_cast<double>(a));
+        Trial trial{operands};
+        trial.ours[0] = std::bit_cast<std::uint64_t>(static_cast<double>(operands.a));
 #ifdef MARBETO_X87_LONG_DOUBLE
-        trial.theirs[0] = std::bit_cast<std::uint64_t>(static_cast<double>(Hardware(a)));
+        trial.theirs[0] = std::bit_cast<std::uint64_t>(static_cast<double>(Hardware(operands.a)));
         trial.compared = true;
 #endif
         return trial;
@@ -345,6 +361,214 @@ Trial One(Operation operation, Random& random)
     }
     return {};
 }
+
+Operands Draw(Operation operation, Random& random)
+{
+    Operands operands;
+    SoftExtended& a = operands.a;
+    SoftExtended& b = operands.b;
+    a = Operand(random);
+    b = Partner(random, a);
+    if (random.Below(16) == 0) b = Special(random), a = Special(random);  // zeros, infinities, NaNs together
+    if (random.Coin()) std::swap(a, b);
+    switch (operation) {
+    case Operation::kSqrt: a = b = SqrtOperand(random); break;
+    case Operation::kCompare:
+        if (random.Below(8) == 0) b = a;
+        if (random.Below(16) == 0) b = -a;
+        break;
+    case Operation::kFromInteger: {
+        const std::uint64_t bits = random.Below(16) == 0 ? (random.Coin() ? 1ULL << 63 : (1ULL << 63) - 1) : RandomInteger(random);
+        operands.narrowInteger = random.Coin();
+        operands.bits = operands.narrowInteger ? bits & 0xFFFFFFFF : bits;
+        break;
+    }
+    case Operation::kFromFloat: operands.bits = static_cast<std::uint32_t>(random.Next()); break;
+    case Operation::kFromDouble:
+        operands.bits = random.Coin() ? random.Next() : std::bit_cast<std::uint64_t>(static_cast<double>(a));
+        break;
+    default: break;
+    }
+    return operands;
+}
+
+
+// Exponents (of the integer bit) on and beside each edge of the format and of double.
+constexpr int kEdgeExponents[] = {
+    -16446, -16445, -16444, -16384, -16383, -16382, -16381,  // below the smallest denormal; subnormal/normal
+    -1076, -1075, -1074, -1073, -1023, -1022, -1021,         // the same edges of double
+    -1, 0, 1,
+    1022, 1023, 1024, 1025,                                  // double overflow
+    16382, 16383, 16384,                                     // extended overflow
+};
+
+// Significands on and beside the rounding points of 64 bits and, after them, of 53.
+constexpr std::uint64_t kEdgeSignificands[] = {
+    0x8000000000000000, 0x8000000000000001, 0xC000000000000000, 0xC000000000000001, 0xAAAAAAAAAAAAAAAB,
+    0xFFFFFFFFFFFFFFFE, 0xFFFFFFFFFFFFFFFF,
+    0x8000000000000400, 0x80000000000003FF, 0x8000000000000401, 0x8000000000000C00,  // halfway at 53 bits
+    0xFFFFFFFFFFFFF800, 0xFFFFFFFFFFFFFBFF, 0xFFFFFFFFFFFFFC00, 0xFFFFFFFFFFFFFC01,  // 2^1024 - 2^970 at 1023
+};
+
+// Second operands that keep a product or quotient exact, or give it 64 bits more.
+constexpr std::uint64_t kScalers[] = {0x8000000000000000, 0x8000000000000001, 0xC000000000000000,
+                                      0xAAAAAAAAAAAAAAAB, 0xFFFFFFFFFFFFFFFF};
+
+// Every non-canonical kind, with the normal values that equal the pseudo-denormals, and the
+// operands they meet: zeros, denormals, normals, infinities and NaNs.
+constexpr std::uint64_t kOddEncodings[][2] = {
+    {0x0000, 0x8000000000000000}, {0x0001, 0x8000000000000000}, {0x0000, 0xC000000000000001},
+    {0x0001, 0xC000000000000001}, {0x0000, 0xFFFFFFFFFFFFFFFF}, {0x0001, 0xFFFFFFFFFFFFFFFF},
+    {0x0001, 0x7FFFFFFFFFFFFFFF}, {0x0001, 0x0000000000000001}, {0x3FFF, 0x4000000000000000},
+    {0x7FFE, 0x7FFFFFFFFFFFFFFF}, {0x0001, 0x0000000000000000}, {0x3FFF, 0x0000000000000000},
+    {0x7FFF, 0x0000000000000000}, {0x7FFF, 0x4000000000000000}, {0x7FFF, 0x0000000000000001},
+    {0x7FFF, 0x7FFFFFFFFFFFFFFF}, {0x0000, 0x0000000000000000}, {0x0000, 0x0000000000000001},
+    {0x0000, 0x7FFFFFFFFFFFFFFF}, {0x3FFF, 0x8000000000000000}, {0x7FFE, 0xFFFFFFFFFFFFFFFF},
+    {0x43FE, 0xFFFFFFFFFFFFFC00}, {0x7FFF, 0x8000000000000000}, {0x7FFF, 0xC000000000000000},
+    {0x7FFF, 0xC000000000000001}, {0x7FFF, 0x8000000000000001},
+};
+
+SoftExtended OddEncoding(std::size_t i, bool negative)
+{
+    return SoftExtended::FromBits(static_cast<std::uint16_t>(kOddEncodings[i][0] | (negative ? SoftExtended::kSignBit : 0)),
+                                  kOddEncodings[i][1]);
+}
+
+constexpr std::size_t kOddCount = std::size(kOddEncodings);
+
+std::vector<Operands> EdgeValues()
+{
+    std::vector<Operands> values;
+    for (const bool negative : {false, true}) {
+        for (const int exponent : kEdgeExponents)
+            for (const std::uint64_t significand : kEdgeSignificands) values.push_back({Value(negative, exponent, significand), {}});
+        for (std::size_t i = 0; i < kOddCount; ++i) values.push_back({OddEncoding(i, negative), {}});
+    }
+    return values;
+}
+
+// Products (or quotients) whose exact value lies on each edge: the edge operand times a scaler,
+// either at once (it may be denormal) or split into two normal operands.
+void ProductsOnEdges(std::vector<Operands>& pairs, bool divide)
+{
+    std::size_t n = 0;
+    for (const int exponent : kEdgeExponents)
+        for (const std::uint64_t significand : kEdgeSignificands)
+            for (const std::uint64_t scaler : kScalers)
+                for (const int split : {0, exponent / 2}) {
+                    const bool negativeA = (n & 1) != 0;
+                    const bool negativeB = (n++ & 2) != 0;
+                    const int other = divide ? -split : split;
+                    pairs.push_back({Value(negativeA, exponent - split, significand), Value(negativeB, other, scaler)});
+                    if (divide) pairs.push_back({Value(negativeA, exponent - split, scaler), Value(negativeB, other, significand)});
+                }
+}
+
+// Sums on each edge: a second operand at the same exponent (cancellation), just below
+// (carries), and one ulp, half an ulp or less below the first's last place (rounding).
+void SumsOnEdges(std::vector<Operands>& pairs)
+{
+    std::size_t n = 0;
+    for (const int exponent : kEdgeExponents)
+        for (const std::uint64_t significand : kEdgeSignificands)
+            for (const std::uint64_t scaler : kScalers)
+                for (const int below : {0, 1, 63, 64, 65, 66, 128})
+                    for (const bool opposite : {false, true}) {
+                        const bool negative = (n++ & 1) != 0;
+                        pairs.push_back({Value(negative, exponent, significand), Value(negative != opposite, exponent - below, scaler)});
+                    }
+}
+
+// Every odd encoding, and the values beside it, on either side of every other.
+void OddPairs(std::vector<Operands>& pairs)
+{
+    for (std::size_t i = 0; i < kOddCount; ++i)
+        for (std::size_t j = 0; j < kOddCount; ++j)
+            for (const int signs : {0, 1, 2, 3}) pairs.push_back({OddEncoding(i, signs & 1), OddEncoding(j, signs & 2)});
+}
+
+std::vector<Operands> IntegerEdges()
+{
+    std::vector<Operands> integers;
+    for (int bits = 0; bits < 64; ++bits)
+        for (const std::uint64_t value : {(std::uint64_t{1} << bits) - 1, std::uint64_t{1} << bits, (std::uint64_t{1} << bits) + 1})
+            for (const bool negate : {false, true})
+                for (const bool narrow : {false, true}) {
+                    const std::uint64_t signedValue = negate ? 0 - value : value;
+                    integers.push_back({{}, {}, narrow ? signedValue & 0xFFFFFFFF : signedValue, narrow});
+                }
+    return integers;
+}
+
+// Bits of a single or double: every exponent field next to an edge, with the smallest and
+// largest fractions and a tie's.
+std::vector<Operands> BinaryFormatEdges(int fractionBits, int signBit, std::initializer_list<std::uint64_t> fields)
+{
+    const std::uint64_t top = std::uint64_t{1} << (fractionBits - 1);
+    std::vector<Operands> values;
+    for (const std::uint64_t field : fields)
+        for (const std::uint64_t fraction : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, top - 1, top, top + 1, 2 * top - 1})
+            for (const std::uint64_t sign : {std::uint64_t{0}, std::uint64_t{1}})
+                values.push_back({{}, {}, (sign << signBit) | (field << fractionBits) | fraction});
+    return values;
+}
+
+std::vector<Operands> Edges(Operation operation)
+{
+    std::vector<Operands> operands;
+    switch (operation) {
+    case Operation::kAdd:
+    case Operation::kSubtract: SumsOnEdges(operands); OddPairs(operands); break;
+    case Operation::kMultiply: ProductsOnEdges(operands, false); OddPairs(operands); break;
+    case Operation::kDivide: ProductsOnEdges(operands, true); OddPairs(operands); break;
+    case Operation::kCompare: {
+        OddPairs(operands);
+        const std::vector<Operands> values = EdgeValues();
+        for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+            const SoftExtended a = values[i].a;
+            for (const SoftExtended b : {a, -a, values[i + 1].a}) operands.push_back({a, b});
+        }
+        break;
+    }
+    case Operation::kSqrt:
+    case Operation::kToDouble:
+        operands = EdgeValues();
+        for (Operands& o : operands) o.b = o.a;
+        break;
+    case Operation::kFromInteger: operands = IntegerEdges(); break;
+    case Operation::kFromFloat: operands = BinaryFormatEdges(23, 31, {0, 1, 2, 0x7E, 0x7F, 0x80, 0xFE, 0xFF}); break;
+    case Operation::kFromDouble: operands = BinaryFormatEdges(52, 63, {0, 1, 2, 0x3FE, 0x3FF, 0x400, 0x7FE, 0x7FF}); break;
+    }
+    return operands;
+}
+
+// Each trial's results into the outcome: the hash of ours, and the first difference.
+class Tally {
+public:
+    explicit Tally(Operation operation) : operation_(operation) {}
+    void Add(const Trial& trial)
+    {
+        ++outcome_.operations;
+        hash_.Add(trial.ours[0]);
+        hash_.Add(trial.ours[1]);
+        if (trial.compared && (trial.ours[0] != trial.theirs[0] || trial.ours[1] != trial.theirs[1])) {
+            if (outcome_.differences++ == 0)
+                outcome_.firstDifference = std::string(Name(operation_)) + " " + Describe(trial) + ": ours " +
+                                           Hex(trial.ours[0]) + ":" + Hex(trial.ours[1]) + ", x87 " +
+                                           Hex(trial.theirs[0]) + ":" + Hex(trial.theirs[1]);
+        }
+    }
+    Outcome Result()
+    {
+        outcome_.hash = hash_.value;
+        return outcome_;
+    }
+
+private:
+    Operation operation_;
+    Hash hash_;
+    Outcome outcome_;
+};
 
 }  // namespace
 
@@ -377,21 +601,16 @@ bool HardwareAvailable()
 Outcome Run(Operation operation, std::uint64_t count, std::uint64_t seed)
 {
     Random random(seed);
-    Hash hash;
-    Outcome outcome;
-    for (; outcome.operations < count; ++outcome.operations) {
-        const Trial trial = One(operation, random);
-        hash.Add(trial.ours[0]);
-        hash.Add(trial.ours[1]);
-        if (trial.compared && (trial.ours[0] != trial.theirs[0] || trial.ours[1] != trial.theirs[1])) {
-            if (outcome.differences++ == 0)
-                outcome.firstDifference = std::string(Name(operation)) + " " + Operands(trial) + ": ours " +
-                                          Hex(trial.ours[0]) + ":" + Hex(trial.ours[1]) + ", x87 " +
-                                          Hex(trial.theirs[0]) + ":" + Hex(trial.theirs[1]);
-        }
-    }
-    outcome.hash = hash.value;
-    return outcome;
+    Tally tally(operation);
+    for (std::uint64_t i = 0; i < count; ++i) tally.Add(Evaluate(operation, Draw(operation, random)));
+    return tally.Result();
+}
+
+Outcome RunEdges(Operation operation)
+{
+    Tally tally(operation);
+    for (const Operands& operands : Edges(operation)) tally.Add(Evaluate(operation, operands));
+    return tally.Result();
 }
 
 }  // namespace marbeto::differential

@@ -9,6 +9,7 @@
 
 namespace marbeto::differential {
 
+// kCompare gives the six comparisons and IsFinite of both operands.
 enum class Operation { kAdd, kSubtract, kMultiply, kDivide, kSqrt, kCompare, kFromInteger, kFromFloat, kFromDouble, kToDouble };
 
 constexpr Operation kOperations[] = {Operation::kAdd,       Operation::kSubtract,    Operation::kMultiply,
@@ -30,5 +31,11 @@ struct Outcome {
 
 // count operations of one kind, the operands drawn from every generator in turn from seed.
 Outcome Run(Operation operation, std::uint64_t count, std::uint64_t seed);
+
+// One kind on the operands that put it on every edge of the format: results just below, at
+// and above the subnormal/normal boundary and the overflow of extended and of double (there
+// 2^1024 - 2^970), ties and near-ties after the 64-bit rounding and again at 53 bits, and
+// every non-canonical encoding against every kind of value.
+Outcome RunEdges(Operation operation);
 
 }  // namespace marbeto::differential

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The long differential run: scripts/differential.sh. Arguments: operations per kind, seed,
-// and optionally the kinds to run (by name); prints one line per kind and exits 1 on any
-// difference.
+// and optionally the kinds to run (by name); prints two lines per kind, its edges and then the
+// random operations, and exits 1 on any difference.
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +27,14 @@ int main(int argc, char** argv)
         bool chosen = argc == 3;
         for (int i = 3; i < argc; ++i) chosen = chosen || argv[i] == std::string(Name(operation));
         if (!chosen) continue;
-        const Outcome outcome = Run(operation, count, seed);
-        std::printf("%-13s operations %llu differences %llu %s\n", Name(operation),
-                    static_cast<unsigned long long>(outcome.operations),
-                    static_cast<unsigned long long>(outcome.differences), outcome.firstDifference.c_str());
-        std::fflush(stdout);
-        anyDifference = anyDifference || outcome.differences != 0;
+        for (const Outcome& outcome : {RunEdges(operation), Run(operation, count, seed)}) {
+            std::printf("%-13s operations %llu hash %016llx differences %llu %s\n", Name(operation),
+                        static_cast<unsigned long long>(outcome.operations),
+                        static_cast<unsigned long long>(outcome.hash),
+                        static_cast<unsigned long long>(outcome.differences), outcome.firstDifference.c_str());
+            std::fflush(stdout);
+            anyDifference = anyDifference || outcome.differences != 0;
+        }
     }
     return anyDifference ? 1 : 0;
 }

@@ -4,7 +4,8 @@
 // to double on store. Where long double is that format it is used directly; everywhere else,
 // or with MARBETO_SOFT_EXTENDED, the same format is computed with integers. Code outside this
 // header writes only what works on both: the operators, Sqrt, Abs, IsFinite, MakeExtended,
-// BitsOf and FromBits.
+// BitsOf and FromBits. FromBits takes any 80-bit pattern, and both give the x87's answer for
+// each (soft_extended.h lists how the x87 takes the non-canonical ones).
 
 #include <cfloat>
 #include <cmath>

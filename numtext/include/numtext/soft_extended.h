@@ -4,6 +4,16 @@
 // another format. Every operation rounds to nearest, ties to even, at a 64-bit significand,
 // with gradual underflow and overflow to infinity, and makes the same NaNs, as the x87 does
 // with its exceptions masked: the same bits for the same operands.
+//
+// Its domain is every 80-bit pattern, each taken as the x87 takes it:
+// - zeros, denormals, normals, infinities and NaNs are the IEEE values;
+// - pseudo-denormals (exponent field 0, integer bit set) are the normal numbers they equal
+//   (exponent field 1): they compare equal to them and compute as them;
+// - unnormals, pseudo-zeros, pseudo-infinities and pseudo-NaNs (exponent field not 0, integer
+//   bit clear) are invalid operands: every arithmetic operation on them gives the default NaN
+//   (sign set, exponent field all ones, significand C000000000000000), even beside a NaN; they
+//   compare unordered with everything, are not finite, and become the double default NaN.
+// Results are always canonical. Negation and Abs change the sign bit alone, as on the x87.
 
 #include <bit>
 #include <compare>
@@ -16,7 +26,8 @@ public:
     constexpr SoftExtended() = default;  // +0
     SoftExtended(int value) : SoftExtended(FromInteger(value)) {}
     SoftExtended(long value) : SoftExtended(FromInteger(value)) {}
-    SoftExtended(float value) : SoftExtended(FromDouble(value)) {}
+    SoftExtended(long long value) : SoftExtended(FromInteger(value)) {}
+    SoftExtended(float value) : SoftExtended(FromFloat(value)) {}
     SoftExtended(double value) : SoftExtended(FromDouble(value)) {}
     // A long double literal means other bits on other compilers: constants use FromParts.
     SoftExtended(long double) = delete;
@@ -56,7 +67,11 @@ public:
     {
         return FromBits(static_cast<std::uint16_t>(a.signExponent_ & ~kSignBit), a.significand_);
     }
-    friend constexpr bool IsFinite(SoftExtended a) { return (a.signExponent_ & kMaxExponent) != kMaxExponent; }
+    friend constexpr bool IsFinite(SoftExtended a)
+    {
+        const int field = a.signExponent_ & kMaxExponent;
+        return field != kMaxExponent && (field == 0 || (a.significand_ >> 63) != 0);
+    }
 
     SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
@@ -72,7 +87,8 @@ public:
     static constexpr std::uint16_t kSignBit = 0x8000;
 
 private:
-    static SoftExtended FromInteger(long value);
+    static SoftExtended FromInteger(std::int64_t value);
+    static SoftExtended FromFloat(float value);
     static SoftExtended FromDouble(double value);
     static std::partial_ordering Compare(SoftExtended a, SoftExtended b);
 
