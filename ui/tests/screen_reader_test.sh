@@ -83,12 +83,13 @@ settle() {
   while sleep 0.3 && [ "$(mark)" -ne "$count" ]; do count=$(mark); done
 }
 
-# tab_to NAME: Tab until Orca announces the control whose name starts with NAME.
+# tab_to NAME [KEY]: Tab (or KEY, such as shift+Tab) until Orca announces the control whose
+# name starts with NAME.
 tab_to() {
-  local name=$1 step from
+  local name=$1 key=${2:-Tab} step from
   for step in $(seq 1 50); do
     from=$(mark)
-    xdotool key Tab
+    xdotool key "$key"
     settle "$from" || { transcript "$from"; fail "Orca said nothing after Tab"; }
     tab_from=$from
     spoken_since "$from" | grep -q -- "^$name" && return 0
@@ -110,11 +111,11 @@ expect_after "$tab_from" 15 '^Pies --> m, pies a metros' '^Convierte el valor de
 # 1 2 + 3 = =, with Space: each key speaks the display it leaves.
 tab_to '1 '
 press space '^notificación 01\.$'
-tab_to '2 '
+tab_to '2 ' shift+Tab
 press space '^notificación 012\.$'
 tab_to '+, sumar'
 press space '^notificación 012\.$'
-tab_to '3 '
+tab_to '3 ' shift+Tab
 press space '^notificación 3\.$'
 tab_to '=, igual'
 press space '^notificación 15\.$'
@@ -123,7 +124,7 @@ press space '^notificación 30\.$'
 # The memory keys say what the memory holds.
 tab_to 'MS, guardar'
 press space '^notificación La memoria guarda un valor\.$'
-tab_to 'MC, borrar'
+tab_to 'MC, borrar' shift+Tab
 press space '^notificación La memoria está vacía\.$'
 
 # The display is read whole.
