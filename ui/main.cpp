@@ -23,14 +23,17 @@ bool displayOpened = false;
     std::_Exit(0);
 }
 
-// The toolkit's own lines on a missing display: the program's Spanish line says all a user
-// needs, and the plugin's line would wrongly suggest a broken installation.
+// The toolkit's own lines on a missing or lost display: the program's Spanish line says all a
+// user needs, and the plugin's line would wrongly suggest a broken installation.
 bool IsMissingDisplayNotice(const QMessageLogContext& context, const QString& message)
 {
     const QLatin1String category(context.category ? context.category : "");
     return (category == QLatin1String("qt.qpa.xcb") && message.startsWith(QLatin1String("could not connect to display"))) ||
            (category == QLatin1String("qt.qpa.plugin") &&
-            message.startsWith(QLatin1String("Could not load the Qt platform plugin")));
+            message.startsWith(QLatin1String("Could not load the Qt platform plugin"))) ||
+           // A broken connection takes no request at all, the window icon included.
+           (message.startsWith(QLatin1String("Ignoring window icon")) &&
+            message.endsWith(QLatin1String("request length 0.")));
 }
 
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
