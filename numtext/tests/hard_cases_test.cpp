@@ -116,6 +116,9 @@ TEST_F(HardCases, ReadingDividesByTheExactPowerOfTen)
     }
 }
 
+// The long-hand reading needs a 128-bit integer of the compiler's; 32-bit targets have none, and
+// read with the same code that this checks on every 64-bit one.
+#ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 Wide;
 
 int BitLength(Wide x)
@@ -218,6 +221,8 @@ TEST_F(HardCases, ReadingAroundTwoToTheSixtyFourMatchesTheLongHand)
     EXPECT_EQ(ReadLongHand("18446744073709553665"), 0x1p64);
     EXPECT_EQ(TextToNumber("18446744073709553665"), 0x1p64);
 }
+
+#endif  // __SIZEOF_INT128__
 
 }  // namespace
 }  // namespace marbeto
