@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/message_dialog.h"
+#include "forms/message_box.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
