@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The application object: start-up, the event loop, end requests, and the error box.
 #include "forms/application.h"
 
 #include <QAccessible>
@@ -237,7 +238,7 @@ void TApplication::SetTitle(const QString& title)
     QCoreApplication::setApplicationName(title);
 }
 
-void TApplication::SetIcon(const QString& resource) { QApplication::setWindowIcon(QIcon(resource)); }
+void TApplication::SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
 
 void TApplication::Run() { Run(StartupShowMode()); }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A key of the form: its click runs through the fault path, and Enter presses it.
 #include "forms/button.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The top-level form: the scrolled client area, its groups and tab chain, and its place on screen.
 #include "forms/form.h"
 
 #include <QAccessibleWidget>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar and its items: the keyboard's way in and out, and what a screen reader hears.
 #include "forms/menu.h"
 
 #include <QAccessible>

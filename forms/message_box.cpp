@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The modal message box: its layout, its place on screen, and its copy to the clipboard.
 #include "forms/message_box.h"
 
 #include <QAccessibleWidget>

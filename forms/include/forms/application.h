@@ -11,6 +11,7 @@
 #include "runtime/fault_path.h"
 
 class QApplication;
+class QIcon;
 class QObject;
 
 namespace marbeto {
@@ -42,7 +43,7 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // The icon of every window and of the task-bar entry.
-    void SetIcon(const QString& resource);
+    void SetIcon(const QIcon& icon);
 
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
