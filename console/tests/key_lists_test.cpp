@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -20,19 +20,6 @@ namespace {
 
 using Captions = std::vector<std::string>;
 
-Captions Sorted(Captions captions)
-{
-    std::sort(captions.begin(), captions.end());
-    return captions;
-}
-
-Captions TableCaptions()
-{
-    Captions captions;
-    for (const Key& key : Keys()) captions.emplace_back(key.caption);
-    return Sorted(captions);
-}
-
 std::string Joined(const Captions& captions)
 {
     std::string joined;
@@ -40,10 +27,13 @@ std::string Joined(const Captions& captions)
     return joined;
 }
 
-// How listed (sorted) differs from the key table: "" when it names every key once and nothing else.
-std::string Drift(const Captions& listed)
+// How a list differs from the key table: "" when it names every key once and nothing else.
+std::string Drift(Captions listed)
 {
-    const Captions table = TableCaptions();
+    Captions table;
+    for (const Key& key : Keys()) table.emplace_back(key.caption);
+    std::sort(table.begin(), table.end());
+    std::sort(listed.begin(), listed.end());
     Captions missing;
     Captions extra;
     std::set_difference(table.begin(), table.end(), listed.begin(), listed.end(), std::back_inserter(missing));
@@ -73,6 +63,14 @@ std::string_view Between(std::string_view text, std::string_view from, std::stri
     return text.substr(start + from.size(), end - start - from.size());
 }
 
+// "0 ... 9": the digits after the last caption listed and before next.
+void AddDigitsUpTo(Captions& captions, std::string_view next)
+{
+    if (captions.empty() || next.empty()) return;
+    for (char digit = static_cast<char>(captions.back()[0] + 1); digit < next[0]; ++digit)
+        captions.emplace_back(1, digit);
+}
+
 // The help's KEY item: words, "quoted captions" with blanks, commas between items, and
 // "0 ... 9" for the digits.
 Captions HelpCaptions(std::string_view list)
@@ -97,12 +95,11 @@ Captions HelpCaptions(std::string_view list)
             range = true;
             continue;
         }
-        if (range && !captions.empty())
-            for (char digit = captions.back()[0] + 1; digit < caption[0]; ++digit) captions.emplace_back(1, digit);
+        if (range) AddDigitsUpTo(captions, caption);
         range = false;
         captions.emplace_back(caption);
     }
-    return Sorted(captions);
+    return captions;
 }
 
 // The manual page's key block: one bold line a row, captions two blanks apart, "\-" for "-".
@@ -120,7 +117,7 @@ Captions ManualCaptions(std::string_view block)
             start = row.find_first_not_of(' ', end);
         }
     }
-    return Sorted(captions);
+    return captions;
 }
 
 // The README's list: each caption in backquotes, "`0` … `9`" for the digits.
@@ -131,12 +128,11 @@ Captions ReadmeCaptions(std::string_view list)
         const bool range = list.substr(0, open).find("…") != std::string_view::npos;
         const std::size_t close = list.find('`', open + 1);
         const std::string_view caption = list.substr(open + 1, close - open - 1);
-        if (range && !captions.empty())
-            for (char digit = captions.back()[0] + 1; digit < caption[0]; ++digit) captions.emplace_back(1, digit);
+        if (range) AddDigitsUpTo(captions, caption);
         captions.emplace_back(caption);
         list.remove_prefix(std::min(close + 1, list.size()));
     }
-    return Sorted(captions);
+    return captions;
 }
 
 // The fuzz dictionary's entries framed as lines of their own ("\x0A...\x0A") are the keys.
@@ -152,7 +148,9 @@ Captions DictionaryCaptions(const std::string& dictionary)
             if (line[i] != '\\') {
                 entry += line[i];
             } else if (line[++i] == 'x') {
-                entry += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+                unsigned char byte = 0;
+                std::from_chars(line.data() + i + 1, line.data() + std::min(i + 3, line.size()), byte, 16);
+                entry += static_cast<char>(byte);
                 i += 2;
             } else {
                 entry += line[i];
@@ -161,7 +159,7 @@ Captions DictionaryCaptions(const std::string& dictionary)
         if (entry.size() > 2 && entry.starts_with('\n') && entry.ends_with('\n'))
             captions.push_back(entry.substr(1, entry.size() - 2));
     }
-    return Sorted(captions);
+    return captions;
 }
 
 TEST(KeyLists, TheHelpNamesEveryKeyOnceAndNothingElse)
@@ -178,7 +176,8 @@ TEST(KeyLists, TheManualPagesNameEveryKeyOnceAndNothingElse)
 {
     for (const char* page : {"packaging/man/marbeto-keys.1.in", "packaging/man/es/marbeto-keys.1.in"}) {
         SCOPED_TRACE(page);
-        EXPECT_EQ(Drift(ManualCaptions(Between(SourceFile(page), ".nf\n", ".fi\n"))), "");
+        const std::string manual = SourceFile(page);
+        EXPECT_EQ(Drift(ManualCaptions(Between(manual, ".nf\n", ".fi\n"))), "");
     }
 }
 
