@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "console/key_session.h"
-#include "console/recording_window.h"
+#include "console/script_answers.h"
+#include "keyscript/recording_window.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"
 
@@ -62,7 +62,7 @@ void BM_Session_1_24(benchmark::State& state)
     for (auto _ : state) {
         session.Apply("type 12");
         session.Apply("1/24");
-        std::string json = session.StateJson("1/24");
+        std::string json = StateJson(session, "1/24");
         benchmark::DoNotOptimize(json.data());
     }
 }

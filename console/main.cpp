@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "console/key_session.h"
+#include "console/script_answers.h"
 #include "console/program_options.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/key_session.h"
+#include "console/script_answers.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"
 
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         Check(std::isfinite(session.Window().Acumulador) && std::isfinite(session.Window().Memoria));
         if (const auto& error = session.LastError()) Check(IsKnownFailure(*error));
-        const std::string json = session.StateJson(line);
+        const std::string json = StateJson(session, line);
         Check(json.starts_with("{\"key\":") && json.ends_with('}'));
     }
     return 0;

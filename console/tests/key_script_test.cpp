@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The console's answers to whole scripts: the JSON lines, the stops and their messages, and the JSON text.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "console/json.h"
-#include "console/key_session.h"
+#include "console/script_answers.h"
 #include "numtext/decimal_separator.h"
 
 namespace marbeto {

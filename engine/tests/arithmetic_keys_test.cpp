@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The four operations, square root, reciprocal and "=": results to the last digit and their dialogs.
 #include <gtest/gtest.h>
 
 #include "testing/key_script.h"
@@ -6,13 +7,13 @@
 namespace marbeto {
 namespace {
 
-using testing::KeyScriptTest;
+using keytest::KeyScriptTest;
 
 class ArithmeticKeys : public KeyScriptTest {};
 
 TEST_F(ArithmeticKeys, ShowTheResultOfEachChain)
 {
-    testing::ExpectDisplays({
+    keytest::ExpectDisplays({
         {"2|+|3|=", "5"},
         {"2|+|3|=|=", "10"},
         {"2|+|3|=|=|=", "20"},
@@ -86,8 +87,8 @@ TEST_F(ArithmeticKeys, DivisionByZeroAsksForADialogAndShowsTheFirstOperand)
 {
     Run("8|/|0|=");
     ASSERT_TRUE(session_.Window().LastDialog());
-    EXPECT_EQ(session_.Window().LastDialog(), "No se puede dividir por cero.");
-    EXPECT_EQ(session_.Window().LastDialogType(), TMsgDlgType::mtError);
+    EXPECT_EQ(session_.Window().LastDialog()->text, "No se puede dividir por cero.");
+    EXPECT_EQ(session_.Window().LastDialog()->type, TMsgDlgType::mtError);
     EXPECT_FALSE(Error());
     EXPECT_EQ(Display(), "8");
     EXPECT_EQ(session_.Window().OperacionPendiente, 4);
@@ -99,8 +100,8 @@ TEST_F(ArithmeticKeys, NegativeRootAsksForADialogAndKeepsTheText)
 {
     Run("9|+/-|raíz");
     ASSERT_TRUE(session_.Window().LastDialog());
-    EXPECT_EQ(session_.Window().LastDialog(), "No se puede hacer la raíz de un número negativo.");
-    EXPECT_EQ(session_.Window().LastDialogType(), TMsgDlgType::mtError);
+    EXPECT_EQ(session_.Window().LastDialog()->text, "No se puede hacer la raíz de un número negativo.");
+    EXPECT_EQ(session_.Window().LastDialog()->type, TMsgDlgType::mtError);
     EXPECT_EQ(Display(), "-9");
 }
 

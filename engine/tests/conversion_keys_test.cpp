@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The scale and unit keys: results to the last digit, chains, the double range, and their factors.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,13 +13,13 @@
 namespace marbeto {
 namespace {
 
-using testing::KeyScriptTest;
+using keytest::KeyScriptTest;
 
 class ConversionKeys : public KeyScriptTest {};
 
 TEST_F(ConversionKeys, OneKeyToTheLastDigit)
 {
-    testing::ExpectDisplays({
+    keytest::ExpectDisplays({
         {"type 1|1/24", "0,0416666666666667"},
         {"type 1|1/32", "0,03125"},
         {"type 1|1/48", "0,0208333333333333"},
@@ -56,7 +57,7 @@ TEST_F(ConversionKeys, OneKeyToTheLastDigit)
 
 TEST_F(ConversionKeys, ChainsWorkOnTheFifteenDigitText)
 {
-    testing::ExpectDisplays({
+    keytest::ExpectDisplays({
         {"type 1|1/24|*24", "1"},
         {"type 1|1/72|*72", "1"},
         {"type 1|1/32|*32", "1"},
@@ -74,7 +75,7 @@ TEST_F(ConversionKeys, ChainsWorkOnTheFifteenDigitText)
 
 TEST_F(ConversionKeys, LimitsOfTheDoubleRange)
 {
-    testing::ExpectDisplays({
+    keytest::ExpectDisplays({
         {"type 1E307|*24", "1E307", "Floating point overflow."},
         {"type 1E307|*32", "1E307", "Floating point overflow."},
         {"type 1E307|*48", "1E307", "Floating point overflow."},

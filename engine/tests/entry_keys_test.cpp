@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Digits, the separator, the sign, backspace and the clears: the text they build and the fields they own.
 #include <gtest/gtest.h>
 
 #include "testing/key_script.h"
@@ -6,7 +7,7 @@
 namespace marbeto {
 namespace {
 
-using testing::KeyScriptTest;
+using keytest::KeyScriptTest;
 
 struct Case {
     const char* script;
@@ -63,12 +64,12 @@ TEST_F(EntryKeys, BuildNumbersAsTheDisplayShowsThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        testing::TestSession session;
+        keytest::TestSession session;
         SetDecimalSeparator(",");
-        testing::RunScript(session, c.script);
+        keytest::RunScript(session, c.script);
         EXPECT_EQ(session.Window().GetDisplayText(), c.display);
         EXPECT_EQ(session.Window().MarcaCero, c.marcaCero);
-        EXPECT_EQ(testing::ErrorOf(session), c.error ? c.error : "(none)");
+        EXPECT_EQ(keytest::ErrorOf(session), c.error ? c.error : "(none)");
     }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Failing keys: their error boxes, and that a failure writes nothing; the key table itself.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,7 +13,7 @@
 namespace marbeto {
 namespace {
 
-using testing::KeyScriptTest;
+using keytest::KeyScriptTest;
 
 // Keys whose first step reads the display value.
 const char* const kReadingKeys[] = {
@@ -22,9 +23,9 @@ const char* const kReadingKeys[] = {
 class Faults : public KeyScriptTest {
 protected:
     // Display, indicator and the five fields, without the outcome of the last line.
-    static testing::CalculatorState State(const testing::TestSession& session)
+    static keytest::CalculatorState State(const keytest::TestSession& session)
     {
-        testing::CalculatorState state = session.State();
+        keytest::CalculatorState state = session.State();
         state.dialog.clear();
         state.error.clear();
         return state;
@@ -34,11 +35,11 @@ protected:
     void ExpectFailsAndChangesNothing(const std::string& setup, const std::string& key, const std::string& error)
     {
         SCOPED_TRACE(setup + " then " + key);
-        testing::TestSession session;
-        testing::RunScript(session, setup);
-        const testing::CalculatorState before = State(session);
-        testing::RunScript(session, key);
-        EXPECT_EQ(testing::ErrorOf(session), error);
+        keytest::TestSession session;
+        keytest::RunScript(session, setup);
+        const keytest::CalculatorState before = State(session);
+        keytest::RunScript(session, key);
+        EXPECT_EQ(keytest::ErrorOf(session), error);
         EXPECT_EQ(State(session), before);
     }
 };
@@ -83,15 +84,15 @@ TEST_F(Faults, KeysThatReadNoNumberNeverFail)
 {
     for (const char* key : {"0", "1", "9", ",", "C", "CE", "MC", "MR"}) {
         SCOPED_TRACE(key);
-        testing::TestSession session;
-        testing::RunScript(session, std::string("type abc|") + key);
+        keytest::TestSession session;
+        keytest::RunScript(session, std::string("type abc|") + key);
         EXPECT_FALSE(session.LastError());
     }
 }
 
 // A state in which every field differs from what a failing key would write first: a write made
 // before the failing step shows as a change.
-testing::CalculatorState MidCalculation(std::string display, std::int32_t pendingOperation)
+keytest::CalculatorState MidCalculation(std::string display, std::int32_t pendingOperation)
 {
     return {.display = std::move(display),
             .indicator = "",  // the user emptied the memory box; Memoria still holds 3
@@ -118,11 +119,11 @@ TEST_F(Faults, AFailingKeyWritesNothingBeforeItsFailingStep)
         for (const std::string& key : keys) {
             SCOPED_TRACE(key + " on \"" + failure.text + "\"");
             // A pending operation other than the key's own.
-            const testing::CalculatorState before = MidCalculation(failure.text, key == "*" ? 1 : 3);
-            testing::TestSession session;
+            const keytest::CalculatorState before = MidCalculation(failure.text, key == "*" ? 1 : 3);
+            keytest::TestSession session;
             session.Load(before);
             ASSERT_TRUE(session.Apply(key));
-            testing::CalculatorState expected = before;
+            keytest::CalculatorState expected = before;
             expected.error = failure.error;
             EXPECT_EQ(session.State(), expected);
         }
@@ -150,13 +151,13 @@ TEST_F(Faults, AResultBeyondTheRangeWritesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " on " + c.display);
-        testing::CalculatorState before = MidCalculation(c.display, c.op);
+        keytest::CalculatorState before = MidCalculation(c.display, c.op);
         before.acumulador = std::bit_cast<std::uint64_t>(c.acumulador);
         before.memoria = std::bit_cast<std::uint64_t>(1e308);
-        testing::TestSession session;
+        keytest::TestSession session;
         session.Load(before);
         ASSERT_TRUE(session.Apply(c.key));
-        testing::CalculatorState expected = before;
+        keytest::CalculatorState expected = before;
         expected.error = c.display == std::string("-0") ? "Floating point division by zero." : "Floating point overflow.";
         EXPECT_EQ(session.State(), expected);
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The memory keys: store, recall, add and clear, and the indicator.
 #include <gtest/gtest.h>
 
 #include "testing/key_script.h"
@@ -6,7 +7,7 @@
 namespace marbeto {
 namespace {
 
-using testing::KeyScriptTest;
+using keytest::KeyScriptTest;
 
 struct MemoryCase {
     const char* script;
@@ -46,12 +47,12 @@ TEST_F(MemoryKeys, StoreRecallAddAndClear)
     };
     for (const MemoryCase& c : cases) {
         SCOPED_TRACE(c.script);
-        testing::TestSession session;
-        testing::RunScript(session, c.script);
+        keytest::TestSession session;
+        keytest::RunScript(session, c.script);
         EXPECT_EQ(session.Window().GetDisplayText(), c.display);
         EXPECT_EQ(session.Window().Memoria, c.memoria);
         EXPECT_EQ(session.Window().MemoryIndicator(), c.indicator);
-        EXPECT_EQ(testing::ErrorOf(session), c.error ? c.error : "(none)");
+        EXPECT_EQ(keytest::ErrorOf(session), c.error ? c.error : "(none)");
     }
 }
 

@@ -11,12 +11,12 @@
 namespace marbeto {
 namespace {
 
-using testing::ExpectSteps;
+using keytest::ExpectSteps;
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
 // A fresh session in each script, with "," as the separator.
-class WholeState : public testing::KeyScriptTest {};
+class WholeState : public keytest::KeyScriptTest {};
 
 TEST_F(WholeState, EntryAndArithmeticKeys)
 {

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/recording_window.h"
+#include "keyscript/recording_window.h"
 #include "engine/keys.h"
 #include "forms/application.h"
 #include "forms/message_dialog.h"

@@ -11,7 +11,7 @@
 #include "testing/test_window.h"
 #include "numtext/decimal_separator.h"
 
-namespace marbeto::testing {
+namespace marbeto::keytest {
 
 inline void RunScript(TestSession& session, std::string_view script)
 {
@@ -19,7 +19,7 @@ inline void RunScript(TestSession& session, std::string_view script)
     while (start <= script.size()) {
         const std::size_t bar = std::min(script.find('|', start), script.size());
         const std::string_view line = script.substr(start, bar - start);
-        ASSERT_TRUE(session.Apply(line)) << "unknown line: " << line;
+        ASSERT_TRUE(session.Apply(line)) << "line not applied: " << line;
         start = bar + 1;
     }
 }
@@ -51,7 +51,7 @@ protected:
     void SetUp() override { SetDecimalSeparator(","); }
     void TearDown() override { SetDecimalSeparator("."); }
 
-    const TestWindow& Run(std::string_view script)
+    const RecordingWindow& Run(std::string_view script)
     {
         RunScript(session_, script);
         return session_.Window();
@@ -62,4 +62,4 @@ protected:
     TestSession session_;
 };
 
-}  // namespace marbeto::testing
+}  // namespace marbeto::keytest

@@ -13,7 +13,7 @@
 
 #include "testing/test_window.h"
 
-namespace marbeto::testing {
+namespace marbeto::keytest {
 
 struct Change {
     std::optional<std::string> display = {};
@@ -62,11 +62,11 @@ inline void ExpectSteps(const std::vector<StepScript>& scripts)
         CalculatorState expected = script.start;
         for (const Step& step : script.steps) {
             SCOPED_TRACE(step.line);
-            ASSERT_TRUE(session.Apply(step.line)) << "unknown line";
+            ASSERT_TRUE(session.Apply(step.line)) << "line not applied";
             expected = After(expected, step.change);
             ASSERT_EQ(session.State(), expected);
         }
     }
 }
 
-}  // namespace marbeto::testing
+}  // namespace marbeto::keytest

@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "console/key_session.h"
+// Writes the console's answers and its messages for lines it cannot take.
+#include "console/script_answers.h"
 
 #include <cerrno>
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "console/json.h"
 #include "console/system_reason.h"
-#include "engine/keys.h"
-#include "numtext/decimal_separator.h"
 #include "numtext/utf8.h"
-#include "runtime/fault_path.h"
 
 namespace marbeto {
 namespace {
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 const char* DialogTypeName(TMsgDlgType type)
 {
@@ -52,59 +49,27 @@ std::string Quoted(std::string_view line)
 
 }  // namespace
 
-KeySession::Line KeySession::Apply(std::string_view line)
+std::string StateJson(const KeySession& session, std::string_view line)
 {
-    if (IsBlank(line) || line.front() == '#') return Line::Ignored;
-    window_.ForgetDialog();
-    lastError_.reset();
-    if (const auto command = ApplyCommand(line)) return *command;
-
-    const Key* key = FindKeyByCaption(line);
-    if (key == nullptr) return Line::Unknown;
-    DispatchOperation([&] { Press(*key, window_); },
-                      [&](std::string text) { lastError_ = std::move(text); });
-    return Line::Applied;
-}
-
-std::optional<KeySession::Line> KeySession::ApplyCommand(std::string_view line)
-{
-    if (line == "type") {
-        window_.SetDisplayText("");
-        return Line::Applied;
-    }
-    if (line.starts_with("type ")) {
-        window_.SetDisplayText(std::string(line.substr(5)));
-        return Line::Applied;
-    }
-    if (line == "sep" || line.starts_with("sep ")) {
-        const std::string_view separator = line.substr(std::min<std::size_t>(4, line.size()));
-        if (!IsUsableSeparator(separator)) return Line::BadSeparator;
-        SetDecimalSeparator(separator);
-        return Line::Applied;
-    }
-    return std::nullopt;
-}
-
-std::string KeySession::StateJson(std::string_view line) const
-{
+    const RecordingWindow& window = session.Window();
     std::string out = "{\"key\":";
     json::AppendString(out, line);
     AppendField(out, "display");
-    json::AppendString(out, window_.GetDisplayText());
+    json::AppendString(out, window.GetDisplayText());
     AppendField(out, "indicator");
-    json::AppendString(out, window_.MemoryIndicator());
+    json::AppendString(out, window.MemoryIndicator());
     AppendField(out, "acumulador");
-    out += '"' + json::HexBits(window_.Acumulador) + '"';
+    out += '"' + json::HexBits(window.Acumulador) + '"';
     AppendField(out, "memoria");
-    out += '"' + json::HexBits(window_.Memoria) + '"';
+    out += '"' + json::HexBits(window.Memoria) + '"';
     AppendField(out, "marcaCero");
-    out += window_.MarcaCero ? "true" : "false";
+    out += window.MarcaCero ? "true" : "false";
     AppendField(out, "nuevaEntrada");
-    out += window_.NuevaEntrada ? "true" : "false";
+    out += window.NuevaEntrada ? "true" : "false";
     AppendField(out, "op");
-    out += std::to_string(window_.OperacionPendiente);
+    out += std::to_string(window.OperacionPendiente);
     AppendField(out, "dialog");
-    if (const auto& dialog = window_.LastDialog()) {
+    if (const auto& dialog = window.LastDialog()) {
         out += "{\"text\":";
         json::AppendString(out, dialog->text);
         out += ",\"type\":\"";
@@ -114,8 +79,8 @@ std::string KeySession::StateJson(std::string_view line) const
         out += "null";
     }
     AppendField(out, "error");
-    if (lastError_)
-        json::AppendString(out, *lastError_);
+    if (const auto& error = session.LastError())
+        json::AppendString(out, *error);
     else
         out += "null";
     out += '}';
@@ -132,7 +97,7 @@ std::optional<int> AnswerLine(KeySession& session, const std::string& line, long
     case KeySession::Line::Ignored:
         return std::nullopt;
     case KeySession::Line::Applied:
-        out << session.StateJson(line) << '\n' << std::flush;
+        out << StateJson(session, line) << '\n' << std::flush;
         if (out) return std::nullopt;
         err << "marbeto-keys: cannot write standard output" << SystemReason(errno) << "; stopped at line " << number
             << '\n';
