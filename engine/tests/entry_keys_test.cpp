@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The entry keys: numbers built as the display shows them; what the sign and clears touch.
+
 #include <gtest/gtest.h>
 
 #include "testing/key_script.h"
