@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests' operator new, which fails on request: a form not kept, a paste beyond memory.
 
+#include "failing_allocations.h"
+
 #include <cstdlib>
 #include <new>
 #include <utility>
-
-#include "window_fixture.h"
 
 bool failNextAllocation = false;
 std::size_t failAllocationsFrom = 0;

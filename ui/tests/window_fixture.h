@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "console/recording_window.h"
+#include "failing_allocations.h"
 #include "engine/keys.h"
 #include "forms/application.h"
 #include "forms/message_dialog.h"
@@ -183,11 +184,6 @@ struct Unbuildable : TForm {
         Failures()[unbuildableFailure].raise();
     }
 };
-
-// Once armed, the next allocation fails: a failure after a form is built, while it is kept.
-extern bool failNextAllocation;
-// Once set, every allocation of at least this many bytes fails, as under a memory limit.
-extern std::size_t failAllocationsFrom;
 
 struct BuiltThenNotKept : TForm {
     BuiltThenNotKept() : TForm(QStringLiteral("Form2"), QStringLiteral("Marbeto")) { failNextAllocation = true; }
