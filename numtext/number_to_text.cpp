@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Writing a double as the display shows it: 15 significant digits, fixed or scientific.
+
 #include "numtext/number_to_text.h"
 
 #include <charconv>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the display text as a number, formed in extended and rounded once to double.
+
 #include "numtext/text_to_number.h"
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Descriptors 0 to 2 opened on /dev/null where the program starts with them closed.
+
 #include "runtime/standard_descriptors.h"
 
 #include <cerrno>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Our extended type against the x87: the operands and the comparison, for tests and long run.
+
 #include "differential.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The tables of powers of ten, checked against big-integer arithmetic.
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
