@@ -47,7 +47,7 @@ end_program
 kill -CONT "$silent_pid"
 
 # Some 450 MB of address space: the window works, but a 10 MB paste cannot be laid out.
-if ldd "$program" | grep -q libasan; then
+if [ -n "${MARBETO_SANITIZED:-}" ]; then
   echo "SKIP: the paste under a memory limit (the sanitizer build reserves terabytes of address space)"
   echo "PASS: no thread to be had ends the program with its own line, and SIGTERM ends a start held by its display"
   exit 0

@@ -113,7 +113,7 @@ State StateOf(RecordingWindow& twin)
 }
 
 // A state from which every key leaves a different result, and no key asks for a dialog.
-constexpr State kMidCalculation{"12", " M", 3, 5, false, false, 2};
+const State kMidCalculation{"12", " M", 3, 5, false, false, 2};
 
 template <class Window>
 void Load(Window& window, const State& state)
@@ -173,7 +173,7 @@ const std::vector<Failure>& Failures()
 }
 
 // A main form whose building fails with the failure chosen before.
-int unbuildableFailure = 0;
+std::size_t unbuildableFailure = 0;
 
 struct Unbuildable : TForm {
     Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
@@ -193,9 +193,9 @@ struct BuiltThenNotKept : TForm {
 
 void AddFailureRows()
 {
-    QTest::addColumn<int>("failure");
+    QTest::addColumn<std::size_t>("failure");
     for (std::size_t i = 0; i < Failures().size(); ++i)
-        QTest::newRow(Failures()[i].name) << int(i);
+        QTest::newRow(Failures()[i].name) << i;
 }
 
 }  // namespace
@@ -426,7 +426,7 @@ private slots:
         TForm1& form = ShownForm();
         QStringList named;
         for (const AccessibleTexts& texts : AccessibleTextsTable()) {
-            const QString control = QString::fromUtf8(texts.control.data(), texts.control.size());
+            const QString control = QString::fromUtf8(texts.control);
             QVERIFY2(!texts.name.empty() && !texts.description.empty(), qPrintable(control));
             QVERIFY2(!named.contains(control), qPrintable(control));
             named << control;
@@ -438,7 +438,7 @@ private slots:
             QVERIFY2(object, qPrintable(control + " is in the table but not in the window"));
             QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(object);
             QVERIFY2(seen, qPrintable(control));
-            const QString words = QString::fromUtf8(texts.name.data(), texts.name.size());
+            const QString words = QString::fromUtf8(texts.name);
             if (auto* key = qobject_cast<QPushButton*>(object)) {
                 // A key's name holds what is written on it, then what it does.
                 const QString name = seen->text(QAccessible::Name);
@@ -448,9 +448,9 @@ private slots:
                 QCOMPARE(seen->text(QAccessible::Name), words);
             }
             QCOMPARE(seen->text(QAccessible::Description),
-                     QString::fromUtf8(texts.description.data(), texts.description.size()));
+                     QString::fromUtf8(texts.description));
             if (auto* widget = qobject_cast<QWidget*>(object))
-                QCOMPARE(widget->toolTip(), QString::fromUtf8(texts.toolTip.data(), texts.toolTip.size()));
+                QCOMPARE(widget->toolTip(), QString::fromUtf8(texts.toolTip));
         }
         for (const Key& key : Keys())
             QVERIFY2(FindAccessibleTexts(key.control), key.control.data());
@@ -581,10 +581,10 @@ private slots:
 
         TForm1& form = ShownForm();
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            const QString name = QString::fromUtf8(keys[i].control.data(), keys[i].control.size());
+            const QString name = QString::fromUtf8(keys[i].control);
             auto* control = form.Client()->findChild<TButton*>(name);
             QVERIFY2(control, qPrintable(name));
-            QCOMPARE(control->text(), QString::fromUtf8(keys[i].caption.data(), keys[i].caption.size()));
+            QCOMPARE(control->text(), QString::fromUtf8(keys[i].caption));
             Load(form, kMidCalculation);
             Click(control);
             QVERIFY2(StateOf(form) == outcomes[i], qPrintable(name + " -> " + form.Pantalla->text()));
@@ -1003,7 +1003,7 @@ private slots:
     // as they were.
     void pasteBeyondMemoryIsRefused()
     {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef MARBETO_SANITIZED
         QSKIP("the toolkit's paste, built without exception cleanups, leaks its copy of the clipboard "
               "text when the failure passes through it; LeakSanitizer would report that leak");
 #endif
@@ -1046,7 +1046,7 @@ private slots:
 
     void everyFailureOfAClickReachesTheErrorBox()
     {
-        QFETCH(int, failure);
+        QFETCH(std::size_t, failure);
         TForm1& form = ShownForm();
         form.Boton5->OnClick = [failure](TObject*) { Failures()[failure].raise(); };
         form.Acercade1->OnClick = form.Boton5->OnClick;
@@ -1369,7 +1369,7 @@ private slots:
 
     void failureWhileBuildingShowsTheErrorBox()
     {
-        QFETCH(int, failure);
+        QFETCH(std::size_t, failure);
         unbuildableFailure = failure;
         Unbuildable* reference = reinterpret_cast<Unbuildable*>(this);  // any non-null value
         TForm* const mainBefore = Application->MainForm();
