@@ -105,7 +105,7 @@ bool IsNearestReciprocal(Extended factor, double divisor)
 Extended Neighbour(Extended x, int step)
 {
     ExtendedBits bits = BitsOf(x);
-    bits.significand += step;
+    bits.significand += static_cast<std::uint64_t>(step);  // -1 wraps, as meant
     return FromBits(bits);
 }
 

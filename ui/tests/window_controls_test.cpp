@@ -202,7 +202,7 @@ private slots:
         TForm1& form = ShownForm();
         QStringList named;
         for (const AccessibleTexts& texts : AccessibleTextsTable()) {
-            const QString control = QString::fromUtf8(texts.control.data(), texts.control.size());
+            const QString control = QString::fromUtf8(texts.control);
             QVERIFY2(!texts.name.empty() && !texts.description.empty(), qPrintable(control));
             QVERIFY2(!named.contains(control), qPrintable(control));
             named << control;
@@ -214,7 +214,7 @@ private slots:
             QVERIFY2(object, qPrintable(control + " is in the table but not in the window"));
             QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(object);
             QVERIFY2(seen, qPrintable(control));
-            const QString words = QString::fromUtf8(texts.name.data(), texts.name.size());
+            const QString words = QString::fromUtf8(texts.name);
             if (auto* key = qobject_cast<QPushButton*>(object)) {
                 // A key's name holds what is written on it, then what it does.
                 const QString name = seen->text(QAccessible::Name);
@@ -224,9 +224,9 @@ private slots:
                 QCOMPARE(seen->text(QAccessible::Name), words);
             }
             QCOMPARE(seen->text(QAccessible::Description),
-                     QString::fromUtf8(texts.description.data(), texts.description.size()));
+                     QString::fromUtf8(texts.description));
             if (auto* widget = qobject_cast<QWidget*>(object))
-                QCOMPARE(widget->toolTip(), QString::fromUtf8(texts.toolTip.data(), texts.toolTip.size()));
+                QCOMPARE(widget->toolTip(), QString::fromUtf8(texts.toolTip));
         }
         for (const Key& key : Keys())
             QVERIFY2(FindAccessibleTexts(key.control), key.control.data());

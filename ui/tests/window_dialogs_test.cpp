@@ -284,7 +284,7 @@ private slots:
     // as they were.
     void pasteBeyondMemoryIsRefused()
     {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef MARBETO_SANITIZED
         QSKIP("the toolkit's paste, built without exception cleanups, leaks its copy of the clipboard "
               "text when the failure passes through it; LeakSanitizer would report that leak");
 #endif
@@ -327,7 +327,7 @@ private slots:
 
     void everyFailureOfAClickReachesTheErrorBox()
     {
-        QFETCH(int, failure);
+        QFETCH(std::size_t, failure);
         TForm1& form = ShownForm();
         form.Boton5->OnClick = [failure](TObject*) { Failures()[failure].raise(); };
         form.Acercade1->OnClick = form.Boton5->OnClick;

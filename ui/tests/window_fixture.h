@@ -176,7 +176,7 @@ inline const std::vector<Failure>& Failures()
 }
 
 // A main form whose building fails with the failure chosen before.
-inline int unbuildableFailure = 0;
+inline std::size_t unbuildableFailure = 0;
 
 struct Unbuildable : TForm {
     Unbuildable() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
@@ -191,9 +191,9 @@ struct BuiltThenNotKept : TForm {
 
 inline void AddFailureRows()
 {
-    QTest::addColumn<int>("failure");
+    QTest::addColumn<std::size_t>("failure");
     for (std::size_t i = 0; i < Failures().size(); ++i)
-        QTest::newRow(Failures()[i].name) << int(i);
+        QTest::newRow(Failures()[i].name) << i;
 }
 
 // Each test class derives from this: every test takes a fresh form of its own.

@@ -93,10 +93,10 @@ private slots:
 
         TForm1& form = ShownForm();
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            const QString name = QString::fromUtf8(keys[i].control.data(), keys[i].control.size());
+            const QString name = QString::fromUtf8(keys[i].control);
             auto* control = form.Client()->findChild<TButton*>(name);
             QVERIFY2(control, qPrintable(name));
-            QCOMPARE(control->text(), QString::fromUtf8(keys[i].caption.data(), keys[i].caption.size()));
+            QCOMPARE(control->text(), QString::fromUtf8(keys[i].caption));
             Load(form, kMidCalculation);
             Click(control);
             QVERIFY2(StateOf(form) == outcomes[i], qPrintable(name + " -> " + form.Pantalla->text()));

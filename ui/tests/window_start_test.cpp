@@ -73,7 +73,7 @@ private slots:
 
     void failureWhileBuildingShowsTheErrorBox()
     {
-        QFETCH(int, failure);
+        QFETCH(std::size_t, failure);
         unbuildableFailure = failure;
         Unbuildable* reference = reinterpret_cast<Unbuildable*>(this);  // any non-null value
         TForm* const mainBefore = Application->MainForm();
