@@ -16,6 +16,7 @@ namespace {
 using marbeto::SoftExtended;
 
 constexpr std::size_t kOperands = 1024;
+constexpr benchmark::IterationCount kOperandsPerIteration = kOperands;
 
 const std::vector<double>& Doubles()
 {
@@ -50,7 +51,7 @@ void Binary(benchmark::State& state, Operation operation)
             benchmark::DoNotOptimize(r);
         }
     }
-    state.SetItemsProcessed(state.iterations() * kOperands);
+    state.SetItemsProcessed(state.iterations() * kOperandsPerIteration);
 }
 
 template <class T, class Operation>
@@ -63,7 +64,7 @@ void Unary(benchmark::State& state, Operation operation)
             benchmark::DoNotOptimize(r);
         }
     }
-    state.SetItemsProcessed(state.iterations() * kOperands);
+    state.SetItemsProcessed(state.iterations() * kOperandsPerIteration);
 }
 
 template <class T>
@@ -92,7 +93,7 @@ void FromDouble(benchmark::State& state)
             benchmark::DoNotOptimize(r);
         }
     }
-    state.SetItemsProcessed(state.iterations() * kOperands);
+    state.SetItemsProcessed(state.iterations() * kOperandsPerIteration);
 }
 
 template <class T>
@@ -106,7 +107,7 @@ void FromInteger(benchmark::State& state)
             benchmark::DoNotOptimize(r);
         }
     }
-    state.SetItemsProcessed(state.iterations() * kOperands);
+    state.SetItemsProcessed(state.iterations() * kOperandsPerIteration);
 }
 
 #define BOTH(name)                      \

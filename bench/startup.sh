@@ -19,8 +19,8 @@ work=$(mktemp -d)
 xvfb_pid=""
 watch_pid=""
 cleanup() {
-  [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$watch_pid" ]; then kill "$watch_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -29,7 +29,8 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 export LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM MARBETO_SHOW_MODE
 
@@ -47,7 +48,8 @@ start_bus() {
   dbus-daemon --session --nofork --print-address=3 3>"$address" 2>/dev/null &
   bus_pid=$!
   for _ in $(seq 200); do [ -s "$address" ] && break; sleep 0.01; done
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # One run: prints "milliseconds-to-map PSS-kB".

@@ -60,7 +60,7 @@ std::string HexBits(double x)
 {
     auto bits = std::bit_cast<std::uint64_t>(x);
     std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, bits >>= 4) out[i] = kHex[bits & 0xF];
+    for (std::size_t i = out.size(); i-- > 0; bits >>= 4) out[i] = kHex[bits & 0xF];
     return out;
 }
 

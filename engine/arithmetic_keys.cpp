@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The four operations, =, the square root and the reciprocal.
+
 #include "engine/calculadora.h"
+#include "numtext/extended.h"
 #include "runtime/exceptions.h"
 
 namespace marbeto {

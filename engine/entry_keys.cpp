@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The digits, the separator, the sign, backspace and the two clear keys.
+
 #include "engine/calculadora.h"
 #include "numtext/utf8.h"
 

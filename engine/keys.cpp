@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The one table of keys: caption, control name and operation of each.
+
 #include "engine/keys.h"
 
 #include <algorithm>

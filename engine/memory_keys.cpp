@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The memory keys MS, MR, MC and M+, and the memory indicator.
+
 #include "engine/calculadora.h"
+#include "numtext/extended.h"
 
 namespace marbeto {
 namespace {

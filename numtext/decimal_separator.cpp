@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The decimal separator in force, read from the regional settings.
+
 #include "numtext/decimal_separator.h"
 
 #include <langinfo.h>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Rounding an extended value to double, failing beyond the double range.
+
 #include "numtext/extended.h"
 
 #include "runtime/exceptions.h"

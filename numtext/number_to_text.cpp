@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Writing a double as the display shows it: 15 significant digits, fixed or scientific.
+
 #include "numtext/number_to_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "numtext/decimal_separator.h"
 
@@ -60,21 +62,21 @@ public:
     void Put(char c) { text_[size_++] = c; }
     void Put(const char* chars, int count)
     {
-        std::memcpy(text_ + size_, chars, count);
+        std::copy_n(chars, count, text_ + size_);
         size_ += count;
     }
     void Put(const std::string& s) { Put(s.data(), static_cast<int>(s.size())); }
     void Zeros(int count)
     {
-        std::memset(text_ + size_, '0', count);
+        std::fill_n(text_ + size_, count, '0');
         size_ += count;
     }
     void Exponent(int value) { size_ = std::to_chars(text_ + size_, text_ + sizeof text_, value).ptr - text_; }
-    std::string Text() const { return std::string(text_, size_); }
+    std::string Text() const { return std::string(text_, text_ + size_); }
 
 private:
     char text_[32];
-    std::size_t size_ = 0;
+    int size_ = 0;
 };
 
 void WriteScientific(Writer& out, const Decimal& d)

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The extended format computed with integers, bit for bit as the x87 computes it.
+
 #include "numtext/soft_extended.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the display text as a number, formed in extended and rounded once to double.
+
 #include "numtext/text_to_number.h"
 
 #include <cstdint>
@@ -56,8 +58,9 @@ public:
     void Append(int digit)
     {
         if (!extended_) {
-            if (whole_ <= (~std::uint64_t{0} - digit) / 10) {
-                whole_ = whole_ * 10 + digit;
+            const auto unsignedDigit = static_cast<std::uint64_t>(digit);
+            if (whole_ <= (~std::uint64_t{0} - unsignedDigit) / 10) {
+                whole_ = whole_ * 10 + unsignedDigit;
                 return;
             }
             extended_ = true;

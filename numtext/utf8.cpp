@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The few UTF-8 checks the number text needs.
+
 #include "numtext/utf8.h"
 
 namespace marbeto {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The failure messages and the error box's text made from them.
+
 #include "runtime/exceptions.h"
 
 namespace marbeto {

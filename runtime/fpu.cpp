@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The floating-point unit's setting, loaded at start-up and after every failure.
+
 #include "runtime/fpu.h"
 
 #include <cfenv>

@@ -22,7 +22,7 @@ cmake --build build-fuzz -j 2 --target number_text_fuzz key_script_fuzz
 
 # Megabyte seeds: PREFIX, then COUNT times CHAR, then SUFFIX (printf escapes allowed).
 large_seed() {  # FILE PREFIX COUNT CHAR SUFFIX
-  { printf "$2"; head -c "$3" /dev/zero | tr '\0' "$4"; printf "$5"; } > "$1"
+  { printf '%b' "$2"; head -c "$3" /dev/zero | tr '\0' "$4"; printf '%b' "$5"; } > "$1"
 }
 mib=1048576
 large=build-fuzz/large-seeds
@@ -40,7 +40,7 @@ long=$(( seconds - short > 0 ? seconds - short : 1 ))
 for target in number_text_fuzz key_script_fuzz; do
   corpus=build-fuzz/corpus-$target
   mkdir -p "$corpus"
-  common=(-artifact_prefix=build-fuzz/artifacts/$target- -dict=fuzz/$target.dict -timeout=20
+  common=("-artifact_prefix=build-fuzz/artifacts/$target-" "-dict=fuzz/$target.dict" -timeout=20
           -rss_limit_mb=4096 -print_final_stats=1)
   echo "== $target: ${short}s, inputs up to 4 kB"
   build-fuzz/fuzz/$target "${common[@]}" -max_len=4096 -max_total_time=$short "$corpus" fuzz/corpus/$target

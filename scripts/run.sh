@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
-cmake -S . -B build -G Ninja -DMARBETO_BUILD_UI=ON >/dev/null
-cmake --build build -j "$(nproc)" --target marbeto
+cmake --preset normal >/dev/null
+cmake --build --preset normal -j "$(nproc)" --target marbeto
 exec build/ui/marbeto "$@"

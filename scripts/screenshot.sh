@@ -7,8 +7,8 @@
 # Needs Xvfb, openbox, xdotool, x11-utils and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j2 --target marbeto >/dev/null
+cmake --preset normal >/dev/null
+cmake --build --preset normal -j2 --target marbeto >/dev/null
 set +e  # the session helpers report their own failures
 source ui/tests/x_session.sh
 mkdir -p docs

@@ -4,8 +4,10 @@
 set -euo pipefail
 
 packages=(
-  # build and tests
-  cmake ninja-build g++ libgtest-dev libbenchmark-dev locales
+  # build and tests; clang (with its sanitizer run-times) compiles the sanitizer build
+  cmake ninja-build g++ libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
+  # every shell script checked (scripts/shellcheck.sh)
+  shellcheck
   # the window
   qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   # the window icon (SVG icon engine), and the toolkit's own texts in Spanish

@@ -51,11 +51,9 @@ shown=$("${program[@]}" <&- | wc -c)
 
 # The command line: --help and --version answer without reading the input; anything else is
 # refused with the same status as an unknown line, before any output.
-out=$(timeout 5 "${program[@]}" --version </dev/zero)
-[ $? -eq 0 ] || fail "--version failed"
+out=$(timeout 5 "${program[@]}" --version </dev/zero) || fail "--version failed"
 [ "$(head -n 1 <<<"$out")" = "marbeto-keys (Marbeto) $version" ] || fail "--version gave: $out"
-out=$(timeout 5 "${program[@]}" --help </dev/zero)
-[ $? -eq 0 ] || fail "--help failed"
+out=$(timeout 5 "${program[@]}" --help </dev/zero) || fail "--help failed"
 [ "$(head -n 1 <<<"$out")" = "Usage: marbeto-keys [OPTION]" ] || fail "--help gave: $out"
 for item in 'type TEXT' 'sep C' '--version' 'Pulgadas --> mm' 'Exit status'; do
   grep -qF -- "$item" <<<"$out" || fail "--help does not mention $item"

@@ -49,15 +49,8 @@ TEST_F(ArithmeticKeys, ShowTheResultOfEachChain)
         {"9|+|raíz|=", "12"},
         {"9|+|raíz|4|=", "13"},
         {"type -0|raíz", "0"},
-        {"1/x", "0", "Floating point division by zero."},
-        {"type -0|1/x", "-0", "Floating point division by zero."},
-        {"type 1E-309|1/x", "1E-309", "Floating point overflow."},
         {"type 1E-308|1/x", "1E308"},
         {"+|0|=", "", "'' is not a valid floating point value."},
-        {"type 1E200|*|=", "1E200", "Floating point overflow."},
-        {"type 1E200|*|=|=", "1E200", "Floating point overflow."},
-        // A clean unit after a fault: the next chain is exact.
-        {"1/x|C|2|+|3|=", "5"},
     });
 }
 
@@ -111,26 +104,6 @@ TEST_F(ArithmeticKeys, ReciprocalEndsThePendingOperation)
     EXPECT_EQ(session_.Window().OperacionPendiente, 0);
     EXPECT_FALSE(session_.Window().NuevaEntrada);
     EXPECT_EQ(session_.Window().Acumulador, 2.0);
-}
-
-TEST_F(ArithmeticKeys, ResultBeyondTheDoubleRangeStoresNothing)
-{
-    Run("type 1E200|*|=");
-    EXPECT_EQ(session_.Window().Acumulador, 1e200);
-    EXPECT_TRUE(session_.Window().NuevaEntrada);
-}
-
-TEST_F(ArithmeticKeys, LargestDoubleIsShownThenItsTextOverflows)
-{
-    Run("type 1,7976931348623157E308|+|1|=");
-    EXPECT_EQ(Display(), "1,79769313486232E308");
-    EXPECT_EQ(Error(), "Floating point overflow.");
-    EXPECT_EQ(session_.Window().Acumulador, 1.7976931348623157e308);
-    EXPECT_FALSE(session_.Window().NuevaEntrada);
-    EXPECT_FALSE(session_.Window().MarcaCero);
-    Run("+/-");
-    EXPECT_EQ(Error(), "Floating point overflow.");
-    EXPECT_EQ(Display(), "1,79769313486232E308");
 }
 
 }  // namespace

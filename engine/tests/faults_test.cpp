@@ -4,16 +4,20 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/keys.h"
 #include "testing/key_script.h"
+#include "testing/state_steps.h"
 
 namespace marbeto {
 namespace {
 
 using keytest::KeyScriptTest;
+
+constexpr double kLargest = std::numeric_limits<double>::max();
 
 // Keys whose first step reads the display value.
 const char* const kReadingKeys[] = {
@@ -63,16 +67,6 @@ TEST_F(Faults, AMessageQuotesTheTextLiterally)
     ExpectFailsAndChangesNothing("type %s%n %1 \"x\"", "+", "'%s%n %1 \"x\"' is not a valid floating point value.");
 }
 
-TEST_F(Faults, ResultsBeyondTheRangeKeepTheDestination)
-{
-    ExpectFailsAndChangesNothing("type 1E200|*", "=", "Floating point overflow.");
-    ExpectFailsAndChangesNothing("type 1E308|MS", "M+", "Floating point overflow.");
-    ExpectFailsAndChangesNothing("type -1E308|-|type 1E308", "=", "Floating point overflow.");
-    ExpectFailsAndChangesNothing("type 1E300|/|type 1E-10", "=", "Floating point overflow.");
-    ExpectFailsAndChangesNothing("type 1E307", "*144", "Floating point overflow.");
-    ExpectFailsAndChangesNothing("3|+|type -0", "1/x", "Floating point division by zero.");
-}
-
 TEST_F(Faults, EditingTheTextCanMakeItReadable)
 {
     Run("type 1E400|Retroceso");
@@ -112,6 +106,8 @@ TEST_F(Faults, AFailingKeyWritesNothingBeforeItsFailingStep)
         {"1E400", "Floating point overflow."},
         {"abc", "'abc' is not a valid floating point value."},
         {"", "'' is not a valid floating point value."},
+        // The largest double's 15-digit text rounds up beyond it.
+        {"1,79769313486232E308", "Floating point overflow."},
     };
     std::vector<std::string> keys(std::begin(kReadingKeys), std::end(kReadingKeys));
     keys.push_back("=");
@@ -131,23 +127,34 @@ TEST_F(Faults, AFailingKeyWritesNothingBeforeItsFailingStep)
 
 TEST_F(Faults, AResultBeyondTheRangeWritesNothing)
 {
+    static constexpr const char* kOverflow = "Floating point overflow.";
+    static constexpr const char* kDivisionByZero = "Floating point division by zero.";
     const struct {
         const char* display;
         double acumulador;
         std::int32_t op;
         const char* key;
+        const char* error = kOverflow;
     } cases[] = {
         {"1E200", 1e200, 3, "="},
         {"1E-200", 1e200, 4, "="},
+        {"1E-10", 1e300, 4, "="},
         {"-1E308", 1e308, 2, "="},
+        {"1E308", -1e308, 2, "="},
         {"1E308", 1e308, 1, "="},
         {"1E308", 7, 3, "M+"},
-        {"1E307", 7, 3, "*144"},
+        {"1E307", 7, 3, "*24"},
+        {"1E307", 7, 3, "*32"},
+        {"1E307", 7, 3, "*48"},
         {"1E307", 7, 3, "*72"},
+        {"1E307", 7, 3, "*144"},
+        {"1,7976931348623157E308", 7, 3, "*32"},
+        {"1E307", 7, 3, "Pulgadas --> mm"},
         {"1E308", 7, 3, "Pulgadas --> mm"},
         {"1E308", 7, 3, "m ---> Pies"},
         {"1E-309", 7, 3, "1/x"},
-        {"-0", 7, 3, "1/x"},
+        {"0", 7, 3, "1/x", kDivisionByZero},
+        {"-0", 7, 3, "1/x", kDivisionByZero},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " on " + c.display);
@@ -156,11 +163,39 @@ TEST_F(Faults, AResultBeyondTheRangeWritesNothing)
         before.memoria = std::bit_cast<std::uint64_t>(1e308);
         keytest::TestSession session;
         session.Load(before);
-        ASSERT_TRUE(session.Apply(c.key));
         keytest::CalculatorState expected = before;
-        expected.error = c.display == std::string("-0") ? "Floating point division by zero." : "Floating point overflow.";
-        EXPECT_EQ(session.State(), expected);
+        expected.error = c.error;
+        // Pressed again, the key fails again: the first failure left nothing behind.
+        for (int press = 1; press <= 2; ++press) {
+            ASSERT_TRUE(session.Apply(c.key));
+            EXPECT_EQ(session.State(), expected) << "press " << press;
+        }
     }
+}
+
+// The key's result fits, but the 15-digit text it shows rounds beyond the largest double: the
+// text is shown and the error box says so.
+TEST_F(Faults, AResultWhoseTextReadsBackBeyondTheRangeIsShownThenFails)
+{
+    keytest::ExpectSteps({
+        {"= clears a new entry",
+         {{"5", {.display = "05", .marcaCero = false}},
+          {"type 1,7976931348623157E308", {.display = "1,7976931348623157E308"}},
+          {"+", {.acumulador = kLargest, .nuevaEntrada = true, .op = 1}},
+          {"type 0", {.display = "0"}},
+          {"=", {.display = "1,79769313486232E308", .nuevaEntrada = false, .error = "Floating point overflow."}}}},
+        {"one more than the largest double",
+         {{"type 1,7976931348623157E308", {.display = "1,7976931348623157E308"}},
+          {"+", {.acumulador = kLargest, .nuevaEntrada = true, .op = 1}},
+          {"1", {.display = "1", .marcaCero = false, .nuevaEntrada = false}},
+          {"=", {.display = "1,79769313486232E308", .error = "Floating point overflow."}}}},
+    });
+}
+
+// A fault leaves nothing in the floating-point unit that changes the next calculation.
+TEST_F(Faults, TheNextChainAfterAFaultIsExact)
+{
+    keytest::ExpectDisplays({{"1/x|C|2|+|3|=", "5"}});
 }
 
 TEST(KeyTable, NamesEveryKeyOnceWithItsOwnOperation)

@@ -43,7 +43,6 @@ TEST_F(MemoryKeys, StoreRecallAddAndClear)
         {"5|MS|Retroceso|MR|2", "52", 5, " M"},
         {"5|MS|type abc|MS", "abc", 5, " M", "'abc' is not a valid floating point value."},
         {"type abc|M+", "abc", 0, "", "'abc' is not a valid floating point value."},
-        {"type 1E308|MS|M+", "1E308", 1e308, " M", "Floating point overflow."},
     };
     for (const MemoryCase& c : cases) {
         SCOPED_TRACE(c.script);

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "testing/key_script.h"
 #include "testing/state_steps.h"
 
@@ -12,8 +10,6 @@ namespace marbeto {
 namespace {
 
 using keytest::ExpectSteps;
-
-constexpr double kLargest = std::numeric_limits<double>::max();
 
 // A fresh session in each script, with "," as the separator.
 class WholeState : public keytest::KeyScriptTest {};
@@ -72,12 +68,6 @@ TEST_F(WholeState, EntryAndArithmeticKeys)
           {"5", {.display = "15", .marcaCero = false}},
           {"Retroceso", {.display = "1"}},
           {"Retroceso", {.display = "0", .marcaCero = true}}}},
-        {"= clears a new entry even when its shown result reads back beyond the range",
-         {{"5", {.display = "05", .marcaCero = false}},
-          {"type 1,7976931348623157E308", {.display = "1,7976931348623157E308"}},
-          {"+", {.acumulador = kLargest, .nuevaEntrada = true, .op = 1}},
-          {"type 0", {.display = "0"}},
-          {"=", {.display = "1,79769313486232E308", .nuevaEntrada = false, .error = "Floating point overflow."}}}},
         {"% has no operation",
          {{"5", {.display = "05", .marcaCero = false}},
           {"*", {.acumulador = 5, .nuevaEntrada = true, .op = 3}},

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The separator from the locale variables, which characters may be one, the UTF-8 helpers.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

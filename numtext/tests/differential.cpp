@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Our extended type against the x87: the operands and the comparison, for tests and long run.
+
 #include "differential.h"
 
 #include <algorithm>
@@ -73,7 +75,7 @@ SoftExtended AnyBits(Random& random)
 // Significands that sit on or next to rounding points.
 std::uint64_t Significand(Random& random)
 {
-    const std::uint64_t small = random.Below(4);
+    const auto small = static_cast<std::uint64_t>(random.Below(4));
     switch (random.Below(7)) {
     case 0: return kIntegerBit + small;                    // a power of two and just above
     case 1: return ~std::uint64_t{0} - small;              // just below one

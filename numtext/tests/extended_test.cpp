@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Rounding the extended type to double (overflow, ties, subnormals), and building its bits.
+
 #include <gtest/gtest.h>
 
 #include <cmath>

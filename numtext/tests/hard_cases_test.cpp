@@ -52,8 +52,10 @@ std::string WrittenLongHand(double x)
     char exact[80];
     const auto end = std::to_chars(exact, exact + sizeof exact, x, std::chars_format::fixed, 60).ptr;
     std::string digits = std::string(exact, 1) + std::string(exact + 2, end);
-    const bool carried = RoundDigits(digits, 18, false) | RoundDigits(digits, 15, true);
-    if (carried) return "10";
+    // Two statements: the rounding to 18 digits must come first.
+    const bool carriedAt18 = RoundDigits(digits, 18, false);
+    const bool carriedAt15 = RoundDigits(digits, 15, true);
+    if (carriedAt18 || carriedAt15) return "10";
     digits.erase(digits.find_last_not_of('0') + 1);
     return digits.size() == 1 ? digits : digits.substr(0, 1) + "," + digits.substr(1);
 }
@@ -176,8 +178,9 @@ double ReadLongHand(const std::string& text)
             inFraction = true;
             continue;
         }
-        const Wide exact = mantissa * 10 + (c - '0');
-        mantissa = exact <= ~std::uint64_t{0} ? exact : RoundedToExtended(RoundedToExtended(mantissa * 10) + (c - '0'));
+        const auto digit = static_cast<unsigned>(c - '0');
+        const Wide exact = mantissa * 10 + digit;
+        mantissa = exact <= ~std::uint64_t{0} ? exact : RoundedToExtended(RoundedToExtended(mantissa * 10) + digit);
         fractionDigits += inFraction;
     }
     if (mantissa == 0) return 0;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Writing numbers: 15 significant digits, fixed or scientific, with the separator in force.
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The tables of powers of ten, checked against big-integer arithmetic.
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,7 +25,7 @@ ExtendedBits NearestPowerOfTen(int n)
         }
         if (carry) limbs.push_back(static_cast<std::uint32_t>(carry));
     }
-    const auto bit = [&](int i) { return i >= 0 && ((limbs[i / 32] >> (i % 32)) & 1) != 0; };
+    const auto bit = [&](int i) { return i >= 0 && ((limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0; };
     int top = static_cast<int>(limbs.size()) * 32 - 1;
     while (!bit(top)) --top;
     std::uint64_t significand = 0;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The integer extended type against the x87, on the edges of the format and one by one.
+
 #include <gtest/gtest.h>
 
 #include "differential.h"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading numbers: what is one, rounding, signed zero, the range and huge texts.
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The fault path: every failure reaches the error box with its text; success, nothing.
+
 #include <gtest/gtest.h>
 
 #include <new>

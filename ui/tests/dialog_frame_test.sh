@@ -8,13 +8,8 @@ set -uo pipefail
 program=${1:?usage: dialog_frame_test.sh path/to/marbeto}
 source "$(dirname "$0")/x_session.sh"
 
-start_display 1024x768
-start_window_manager
-start_session_bus
-start_program marbeto "$program"
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
-main=$(find_window Marbeto)
-wait_for 10 xdotool windowactivate --sync "$main" || fail "the main window could not be activated"
+start_calculator "$program"
+main=$window
 
 # The window titled $1 other than the main window.
 find_dialog() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$main" | head -n1; }
@@ -35,8 +30,9 @@ check_dialog() {  # title
     fail "$what can be resized: $hints"
   local functions
   functions=$(xprop -id "$dialog" _MOTIF_WM_HINTS | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
-  [ -n "$functions" ] && (((functions & 0x18) == 0 && (functions & 1) == 0)) ||
+  if [ -z "$functions" ] || (((functions & 0x18) != 0 || (functions & 1) != 0)); then
     fail "$what asks for minimise or maximise (Motif functions '$functions')"
+  fi
   local actions
   actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
   grep -Eq 'MAXIMIZE|RESIZE' <<<"$actions" && fail "$what may be maximised or resized: $actions"

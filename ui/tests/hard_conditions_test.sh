@@ -9,18 +9,18 @@ set -uo pipefail
 program=${1:?usage: hard_conditions_test.sh path/to/marbeto}
 source "$(dirname "$0")/x_session.sh"
 
-start_display 1024x768
-start_window_manager
-start_session_bus
+start_desktop
 
 # No thread can be started: a process limit of one. The toolkit's accessibility bridge would wait
 # for ever for a thread of its own. The limit does not bind root, so root runs the program as
 # nobody, from a copy that nobody may read.
+# shellcheck disable=SC2016  # "$0" is for the inner shell: the program, passed as its argument
 no_threads=(bash -c 'ulimit -u 1 && exec "$0"' "$program")
 if [ "$(id -u)" -eq 0 ]; then
   readable=$(mktemp -d)
   chmod 755 "$readable"
   install -m 755 "$program" "$readable/marbeto"
+  # shellcheck disable=SC2016  # as above
   no_threads=(setpriv --reuid=65534 --regid=65534 --clear-groups bash -c 'ulimit -u 1 && exec "$0"' "$readable/marbeto")
 fi
 timeout --kill-after=5 30 "${no_threads[@]}" >"$session_work/marbeto-no-threads.log" 2>&1
@@ -47,11 +47,12 @@ end_program
 kill -CONT "$silent_pid"
 
 # Some 450 MB of address space: the window works, but a 10 MB paste cannot be laid out.
-if ldd "$program" | grep -q libasan; then
+if [ -n "${MARBETO_SANITIZED:-}" ]; then
   echo "SKIP: the paste under a memory limit (the sanitizer build reserves terabytes of address space)"
   echo "PASS: no thread to be had ends the program with its own line, and SIGTERM ends a start held by its display"
   exit 0
 fi
+# shellcheck disable=SC2016  # "$0" is for the inner shell, as above
 start_program marbeto-limited bash -c 'ulimit -v 450000 && exec "$0"' "$program"
 wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared under the memory limit"
 window=$(find_window Marbeto)

@@ -9,13 +9,7 @@ set -uo pipefail
 program=${1:?usage: menu_and_display_test.sh path/to/marbeto}
 source "$(dirname "$0")/x_session.sh"
 
-start_display 1024x768
-start_window_manager
-start_session_bus
-start_program marbeto "$program"
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
-window=$(find_window Marbeto)
-wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+start_calculator "$program"
 
 # The menu bar is at least 16 pixels high whatever the font; the display box starts 8 pixels
 # below it and is 32 high, so its middle is reached for any bar from 12 to 28 pixels.

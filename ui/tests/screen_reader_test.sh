@@ -8,12 +8,10 @@ set -uo pipefail
 program=${1:?usage: screen_reader_test.sh path/to/marbeto}
 source "$(dirname "$0")/x_session.sh"
 
-start_display 1024x768
-start_window_manager
-start_session_bus
+start_desktop
 export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
 export XDG_CONFIG_HOME=$session_work/config XDG_DATA_HOME=$session_work/data XDG_CACHE_HOME=$session_work/cache
-mkdir -p -m 700 "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 
 # Speech to no sound card, in Spanish; the daemon's socket in this session's runtime folder.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
@@ -86,8 +84,8 @@ settle() {
 # tab_to NAME [KEY]: Tab (or KEY, such as shift+Tab) until Orca announces the control whose
 # name starts with NAME.
 tab_to() {
-  local name=$1 key=${2:-Tab} step from
-  for step in $(seq 1 50); do
+  local name=$1 key=${2:-Tab} from
+  for _ in $(seq 1 50); do
     from=$(mark)
     xdotool key "$key"
     settle "$from" || { transcript "$from"; fail "Orca said nothing after Tab"; }

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Shared by the real-window tests (source it): a virtual X display, a window manager, a private
 # session bus, and ways to read a window's place as the window manager shows it.
 # Everything started here is ended when the sourcing script exits.
@@ -41,17 +42,17 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>>"$session_work/xvfb.log" &
   session_pids+=($!)
   wait_for 15 test -s "$number" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$number")"
+  DISPLAY=":$(head -n1 "$number")"
+  export DISPLAY
   wait_for 15 xprop -root WM_NAME || fail "the display takes no clients"
   unset QT_QPA_PLATFORM MARBETO_SHOW_MODE QT_SCALE_FACTOR
   export LC_ALL=C.UTF-8
 }
 
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS; }
 # A window manager that fails to start (a busy machine) is started once more.
 start_window_manager() {
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS; }
-  local attempt
-  for attempt in 1 2 3; do
+  for _ in 1 2 3; do
     openbox --sm-disable >>"$session_work/openbox.log" 2>&1 &
     session_pids+=($!)
     wait_for 10 wm_ready && return 0
@@ -64,12 +65,13 @@ start_window_manager() {
 start_session_bus() {
   local address
   export XDG_RUNTIME_DIR=$session_work/runtime
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   address=$(mktemp "$session_work/bus.XXXX")
   dbus-daemon --session --nofork --print-address=3 3>"$address" 2>>"$session_work/dbus.log" &
   session_pids+=($!)
   wait_for 10 test -s "$address" || fail "dbus-daemon did not start"
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # start_program NAME COMMAND...: runs it in the background, its output in NAME.log.
@@ -101,7 +103,26 @@ end_program() {
 find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window "$1")" ]; }
 
-# The calculator's controls in the window $window, by the left top of each in the client area.
+# A desktop as most tests want it: a 1024x768 display, a window manager and a session bus.
+start_desktop() {
+  start_display 1024x768
+  start_window_manager
+  start_session_bus
+}
+
+# start_calculator PROGRAM: PROGRAM started on a desktop, its main window found and active, in
+# $window.
+start_calculator() {
+  start_desktop
+  start_program marbeto "$1"
+  wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+  window=$(find_window Marbeto)
+  wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+}
+
+# The calculator's controls in the window $window (set by the test, or by start_calculator), by
+# the left top of each in the client area.
+window=""
 # The menu bar's height depends on the font; a key is 33 pixels high, so clicking at its middle
 # plus this estimate stays on the key for any menu bar from 12 to 28 pixels.
 menu_height=20

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "numtext/extended.h"
 #include "runtime/message_dialog.h"
 #include "runtime/tobject.h"
 
@@ -85,7 +84,6 @@ private:
     void Show(double x);
     void AppendDigit(char digit);
     void StartOperation(std::int32_t code);
-    void ShowProduct(Extended factor);
 };
 
 }  // namespace marbeto

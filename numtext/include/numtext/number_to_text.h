@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// Writing a double as the display shows it.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// Reading the display text as a number.
 
 #include <string_view>
 

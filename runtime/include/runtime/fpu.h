@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// The floating-point unit's setting.
 
 namespace marbeto {
 
