@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the window's start-up: a bare Qt 6 Widgets window with the same controls at the
-// same places (two edit boxes, 41 push buttons, three framed boxes, a label, a two-menu bar), and
-// nothing else: no form classes, no engine, no icon, no scrolling.
+// same places, read from the window's control table (two edit boxes, 41 push buttons, three framed
+// boxes, a label, a two-menu bar), and nothing else: no form classes, no icon, no scrolling.
 
 #include <QApplication>
 #include <QFrame>
@@ -12,32 +12,32 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <map>
+#include <string_view>
+
+#include "ui/controls.h"
 
 namespace {
 
-struct Place {
-    const char* caption;
-    int left, top, width, height;
-};
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-constexpr Place kKeys[] = {
-    {"Pies --> m", 16, 312, 57, 33},   {"m ---> Pies", 80, 312, 57, 33},  {"Pulgadas --> mm", 152, 312, 89, 33},
-    {"mm --> Pulgadas", 248, 312, 89, 33}, {"1/32", 16, 136, 49, 33},   {"*32", 72, 136, 49, 33},
-    {"1/48", 16, 176, 49, 33},         {"*48", 72, 176, 49, 33},          {"*72", 72, 216, 49, 33},
-    {"1/72", 16, 216, 49, 33},         {"*144", 72, 256, 49, 33},         {"1/144", 16, 256, 49, 33},
-    {"0", 144, 256, 33, 33},           {"3", 224, 216, 33, 33},           {"2", 184, 216, 33, 33},
-    {"1", 144, 216, 33, 33},           {"6", 224, 176, 33, 33},           {"5", 184, 176, 33, 33},
-    {"4", 144, 176, 33, 33},           {"9", 224, 136, 33, 33},           {"8", 184, 136, 33, 33},
-    {"7", 144, 136, 33, 33},           {"+/-", 224, 256, 33, 33},         {",", 184, 256, 33, 33},
-    {"+", 264, 256, 33, 33},           {"-", 264, 216, 33, 33},           {"*", 264, 176, 33, 33},
-    {"/", 264, 136, 33, 33},           {"CE", 144, 96, 57, 33},           {"raíz", 304, 136, 33, 33},
-    {"%", 304, 176, 33, 33},           {"1/x", 304, 216, 33, 33},         {"=", 304, 256, 33, 33},
-    {"C", 208, 96, 57, 33},            {"Retroceso", 272, 96, 65, 33},    {"MC", 144, 56, 33, 33},
-    {"MR", 184, 56, 33, 33},           {"M+", 264, 56, 33, 33},           {"MS", 224, 56, 33, 33},
-    {"1/24", 16, 96, 49, 33},          {"*24", 72, 96, 49, 33},
-};
-
-constexpr Place kFrames[] = {{"", 8, 88, 121, 209}, {"", 136, 48, 209, 249}, {"", 8, 304, 337, 49}};
+QWidget* MakeControl(const marbeto::Control& row, QWidget* client)
+{
+    switch (row.kind) {
+    case marbeto::ControlKind::Key:
+        return new QPushButton(FromView(marbeto::Caption(row)), client);
+    case marbeto::ControlKind::Edit:
+        return new QLineEdit(FromView(row.text), client);
+    case marbeto::ControlKind::Group: {
+        auto* box = new QFrame(client);
+        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return box;
+    }
+    case marbeto::ControlKind::Label:
+        return new QLabel(FromView(row.text), client);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -52,26 +52,25 @@ int main(int argc, char** argv)
     layout->addWidget(client);
 
     auto* bar = new QMenuBar(&window);
-    bar->addMenu(QStringLiteral("&Archivo"))->addAction(QStringLiteral("&Salir"), &application, &QApplication::quit);
-    QMenu* help = bar->addMenu(QStringLiteral("A&yuda"));
-    help->addAction(QStringLiteral("&Temas de Ayuda"));
-    help->addSeparator();
-    help->addAction(QStringLiteral("&Acerca de"));
+    std::map<std::string_view, QMenu*> menus;
+    for (const marbeto::MenuEntry& entry : marbeto::MenuEntries()) {
+        if (entry.menu.empty())
+            menus[entry.name] = bar->addMenu(FromView(entry.caption));
+        else if (entry.caption == "-")
+            menus.at(entry.menu)->addSeparator();
+        else if (entry.name == "Salir1")
+            menus.at(entry.menu)->addAction(FromView(entry.caption), &application, &QApplication::quit);
+        else
+            menus.at(entry.menu)->addAction(FromView(entry.caption));
+    }
     layout->setMenuBar(bar);
 
-    for (const Place& frame : kFrames) {
-        auto* box = new QFrame(client);
-        box->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        box->setGeometry(frame.left, frame.top, frame.width, frame.height);
+    for (const marbeto::Control& row : marbeto::Controls()) {
+        QWidget* control = MakeControl(row, client);
+        control->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+        if (row.kind == marbeto::ControlKind::Label)
+            control->adjustSize();
     }
-    auto* display = new QLineEdit(QStringLiteral("0"), client);
-    display->setGeometry(8, 8, 337, 32);
-    auto* memory = new QLineEdit(client);
-    memory->setGeometry(304, 56, 33, 32);
-    auto* label = new QLabel(QStringLiteral("VERSIÓN BETA"), client);
-    label->move(16, 56);
-    for (const Place& key : kKeys)
-        (new QPushButton(QString::fromUtf8(key.caption), client))->setGeometry(key.left, key.top, key.width, key.height);
 
     window.setGeometry(251, 148, 364, 418);
     window.show();

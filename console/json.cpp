@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Writes JSON strings with their escapes, and a double's bits as hexadecimal.
 #include "console/json.h"
 
 #include <bit>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The console's command line: --help and --version, and the refusal of anything else.
 #include "console/program_options.h"
 
 #include <cerrno>

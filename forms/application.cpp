@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The application object: start-up, the event loop, end requests, and the error box.
 #include "forms/application.h"
 
 #include <QAccessible>
@@ -23,9 +24,9 @@
 #include <utility>
 #include <unistd.h>
 
-#include "forms/deferred_icons.h"
 #include "forms/form.h"
-#include "forms/message_dialog.h"
+#include "forms/message_box.h"
+#include "quote_isolation.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"
 
@@ -40,12 +41,13 @@ int fixedArgc = 1;
 char programName[] = "marbeto";
 char* fixedArgv[] = {programName, nullptr};
 
-// Reads the regional number settings again whenever the system reports that they changed.
+// Reads the regional number settings again whenever the system reports that they changed. The
+// application passes the notice on to every widget; it is read once, as the application gets it.
 class RegionalSettingsWatcher : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::LocaleChange)
+        if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
             ReadRegionalSettings();
         return QObject::eventFilter(watched, event);
     }
@@ -132,86 +134,7 @@ void LoadToolkitTranslation(QApplication& application)
         delete translator;
 }
 
-// The window icon, an SVG drawn by a plugin, waits for the window's first paint, so that the
-// window shows as soon as it can; a window started minimised paints nothing and gets it at once.
-void SetIconAfterFirstPaint(QWidget& form, const QString& resource)
-{
-    class FirstPaint : public QObject {
-    public:
-        explicit FirstPaint(QString resource) : resource_(std::move(resource)) {}
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint) {
-                watched->removeEventFilter(this);
-                QTimer::singleShot(0, qApp, [resource = resource_] { QApplication::setWindowIcon(QIcon(resource)); });
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        QString resource_;
-    };
-    if (form.isMinimized()) {
-        QTimer::singleShot(0, qApp, [resource] { QApplication::setWindowIcon(QIcon(resource)); });
-        return;
-    }
-    auto* watcher = new FirstPaint(resource);
-    watcher->setParent(&form);
-    form.installEventFilter(watcher);
-}
-
 }  // namespace
-
-QString ClosersOfOpenDirectionControls(QStringView text)
-{
-    constexpr char16_t popFormatting = 0x202C;
-    constexpr char16_t popIsolate = 0x2069;
-    QString open;  // the closer each control still open needs, innermost last
-    qsizetype openIsolates = 0;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case 0x202A: case 0x202B: case 0x202D: case 0x202E:  // embeddings and overrides
-            open += QChar(popFormatting);
-            break;
-        case popFormatting:  // closes the innermost embedding or override, never across an isolate
-            if (open.endsWith(QChar(popFormatting)))
-                open.chop(1);
-            break;
-        case 0x2066: case 0x2067: case 0x2068:  // isolates
-            open += QChar(popIsolate);
-            ++openIsolates;
-            break;
-        case popIsolate:  // closes the innermost isolate and everything opened inside it
-            if (openIsolates > 0) {
-                open.truncate(open.lastIndexOf(QChar(popIsolate)));
-                --openIsolates;
-            }
-            break;
-        case u'\n': case u'\r': case 0x1C: case 0x1D: case 0x1E: case 0x85: case 0x2029:  // a new paragraph
-            open.clear();
-            openIsolates = 0;
-            break;
-        default:
-            break;
-        }
-    }
-    std::reverse(open.begin(), open.end());
-    return open;
-}
-
-QString IsolateQuotedText(const QString& text)
-{
-    const qsizetype close = text.lastIndexOf(u'\'');
-    if (!text.startsWith(u'\'') || close <= 0)
-        return text;
-    // First strong isolate ... pop directional isolate: the quoted text keeps its own direction.
-    // Whatever the text leaves open is closed first, lest the closing isolate pair with the
-    // user's own and the rest of the sentence be drawn backwards.
-    const QString quoted = text.mid(1, close - 1);
-    return text.left(1) + QChar(0x2068) + quoted + ClosersOfOpenDirectionControls(quoted) + QChar(0x2069) +
-           text.mid(close);
-}
 
 bool StartAccessibility()
 {
@@ -259,7 +182,6 @@ TApplication::TApplication()
     ReadRegionalSettings();
     qt_ = std::make_unique<FaultTolerantApplication>(fixedArgc, fixedArgv);
     LoadToolkitTranslation(*qt_);
-    DeferToolkitIcons();
     // After the toolkit has loaded its libraries, so that nothing it did stays in force.
     ResetFloatingPointUnit();
     // Only the main form's closing ends the program, and it does so through Terminate.
@@ -304,7 +226,6 @@ void TApplication::HandleEndRequests()
 
 TApplication::~TApplication()
 {
-    extraForms_.clear();
     mainForm_.reset();
     if (Application == this)
         Application = nullptr;
@@ -317,12 +238,7 @@ void TApplication::SetTitle(const QString& title)
     QCoreApplication::setApplicationName(title);
 }
 
-void TApplication::SetIcon(const QString& resource)
-{
-    iconResource_ = resource;
-    if (running_)
-        QApplication::setWindowIcon(QIcon(resource));
-}
+void TApplication::SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
 
 void TApplication::Run() { Run(StartupShowMode()); }
 
@@ -332,8 +248,6 @@ void TApplication::Run(int showMode)
         return;
     ShowMainForm(*mainForm_, WindowStateForShowMode(showMode));
     running_ = true;
-    if (!iconResource_.isEmpty())
-        SetIconAfterFirstPaint(*mainForm_, iconResource_);
     if (terminateRequests_ == 0) {
         eventLoopRunning = 1;
         QApplication::exec();
@@ -363,8 +277,6 @@ void TApplication::Terminate()
     if (running_)
         QMetaObject::invokeMethod(qt_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
-
-void TApplication::ShowErrorBox(const Exception& failure) { ShowErrorBoxText(ErrorBoxText(failure.Message)); }
 
 void TApplication::ShowErrorBoxText(const std::string& text)
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A key of the form: its click runs through the fault path, and Enter presses it.
 #include "forms/button.h"
 
 #include <QKeyEvent>
@@ -34,11 +35,10 @@ void TButton::keyPressEvent(QKeyEvent* event)
         // Enter presses the focused key, as Space does; no key is a default button.
         click();
         return;
-    case Qt::Key_Left:
+    // The toolkit's keys move the focus with Left and Right only; Up and Down move it too.
     case Qt::Key_Up:
         focusNextPrevChild(false);
         return;
-    case Qt::Key_Right:
     case Qt::Key_Down:
         focusNextPrevChild(true);
         return;

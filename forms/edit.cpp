@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The edit box: the display's caret and selection rules, and its text as a screen reader reads it.
 #include "forms/edit.h"
 
 #include <QAccessibleWidget>

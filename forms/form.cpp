@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The top-level form: the scrolled client area, its groups and tab chain, and its place on screen.
 #include "forms/form.h"
 
 #include <QAccessibleWidget>
@@ -12,14 +13,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <vector>
 
 #include "forms/application.h"
-#include "forms/bevel.h"
-#include "forms/control.h"
 #include "frame_extents.h"
 #include "forms/menu.h"
-#include "numtext/decimal_separator.h"
 
 namespace marbeto {
 namespace {
@@ -34,6 +31,15 @@ QAccessibleInterface* FormFactory(const QString& className, QObject* object)
     return new QAccessibleWidget(form, QAccessible::Window);
 }
 
+// A plain frame on a form is a group of controls, which a screen reader announces by its name.
+QAccessibleInterface* GroupFactory(const QString& className, QObject* object)
+{
+    auto* frame = qobject_cast<QFrame*>(object);
+    if (className != u"QFrame" || !frame || frame->metaObject() != &QFrame::staticMetaObject)
+        return nullptr;
+    return new QAccessibleWidget(frame, QAccessible::Grouping);
+}
+
 }  // namespace
 
 TForm::TForm(const QString& name, const QString& caption)
@@ -41,6 +47,7 @@ TForm::TForm(const QString& name, const QString& caption)
 {
     static const bool describedAsWindow = [] {
         QAccessible::installFactory(FormFactory);
+        QAccessible::installFactory(GroupFactory);
         return true;
     }();
     Q_UNUSED(describedAsWindow);
@@ -63,6 +70,17 @@ TForm::TForm(const QString& name, const QString& caption)
 }
 
 void TForm::SetMenu(TMainMenu* menu) { layout()->setMenuBar(menu); }
+
+QFrame* TForm::AddGroup(const QString& name)
+{
+    // Sunk into the window: shadow on the left and top, highlight on the right and bottom.
+    auto* group = new QFrame(client_);
+    group->setObjectName(name);
+    group->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    group->setLineWidth(1);
+    group->setFocusPolicy(Qt::NoFocus);
+    return group;
+}
 
 QRect FitIntoArea(const QRect& frame, const QRect& area)
 {
@@ -93,37 +111,30 @@ void TForm::PlaceOnScreen()
     resize(fitted.size());
 }
 
-void TForm::Loaded()
+void TForm::Loaded(const std::vector<QWidget*>& tabOrder)
 {
-    std::vector<QWidget*> controls;
-    std::vector<TBevel*> bevels;
-    for (QObject* child : client_->children()) {
-        if (auto* bevel = dynamic_cast<TBevel*>(child))
-            bevels.push_back(bevel);
-        else if (auto* control = qobject_cast<QWidget*>(child))
-            controls.push_back(control);
+    // A frame is the group of the controls drawn within it; they keep their places on screen.
+    for (QFrame* group : client_->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+        if (group->metaObject() != &QFrame::staticMetaObject)
+            continue;
+        for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control == group || !group->geometry().contains(control->geometry()))
+                continue;
+            const QPoint place = control->pos() - group->pos();
+            control->setParent(group);
+            control->move(place);
+            control->show();
+        }
     }
-    for (TBevel* bevel : bevels)
-        bevel->Adopt(controls);
-
     const QRect extent = client_->childrenRect();
     client_->setFixedSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 
-    std::vector<QWidget*> stops;
-    for (QWidget* control : client_->findChildren<QWidget*>()) {
-        const QVariant place = control->property(kTabOrderProperty);
-        if (place.isValid() && place.toInt() >= 0)
-            stops.push_back(control);
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](QWidget* a, QWidget* b) {
-        return a->property(kTabOrderProperty).toInt() < b->property(kTabOrderProperty).toInt();
-    });
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1], stops[i]);
-    if (stops.empty())
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    if (tabOrder.empty())
         return;
-    stops.front()->setFocus(Qt::TabFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(stops.front()))
+    tabOrder.front()->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(tabOrder.front()))
         edit->selectAll();
 }
 
@@ -137,9 +148,7 @@ void TForm::closeEvent(QCloseEvent* event)
 
 void TForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange)
-        ReadRegionalSettings();
-    else if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange)
         FitOuterSize();
     QWidget::changeEvent(event);
 }

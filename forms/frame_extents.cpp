@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the X server says of the window manager's frame and of the mouse's buttons.
 #include "frame_extents.h"
 
 #include <QGuiApplication>

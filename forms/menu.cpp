@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar and its items: the keyboard's way in and out, and what a screen reader hears.
 #include "forms/menu.h"
 
 #include <QAccessible>
@@ -9,7 +10,6 @@
 #include <QMenu>
 #include <QStyleOptionMenuItem>
 #include <QPointer>
-#include <optional>
 
 #include "forms/application.h"
 #include "runtime/fault_path.h"
@@ -17,42 +17,11 @@
 namespace marbeto {
 namespace {
 
-bool IsHotkeyCharacter(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'); }
-
-// Position of the character after a single "&" ("&&" is a literal ampersand), or nullopt.
-std::optional<qsizetype> OwnLetter(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return i + 1;
-    }
-    return std::nullopt;
-}
-
-void ApplyAccessLetters(const std::vector<TMenuItem*>& items)
-{
-    std::vector<QString> captions;
-    captions.reserve(items.size());
-    for (const TMenuItem* item : items)
-        captions.push_back(item->Caption());
-    const std::vector<QString> lettered = AutomaticAccessLetters(captions);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i]->IsSeparator())
-            items[i]->Action()->setText(lettered[i]);
-        ApplyAccessLetters(items[i]->Items());
-    }
-}
-
-constexpr const char* kAccessibleName = "marbetoAccessibleName";
 constexpr const char* kAccessibleDescription = "marbetoAccessibleDescription";
 
-// A menu item as assistive technology sees it. The toolkit's own view of an item has its caption
-// for a name and no description; this one says what the item does.
+// A menu item as assistive technology sees it. The toolkit's own view of an item, which cannot be
+// extended, has no description and gives every item Alt with its letter; this one says what the
+// item does, and that an open menu's items take their letter alone.
 class AccessibleMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     explicit AccessibleMenuItem(QAction* action) : action_(action) {}
@@ -75,7 +44,7 @@ public:
     {
         switch (which) {
         case QAccessible::Name:
-            return action_->property(kAccessibleName).toString();
+            return action_->iconText();
         case QAccessible::Description:
             return action_->property(kAccessibleDescription).toString();
         case QAccessible::Accelerator:
@@ -165,62 +134,19 @@ private:
 QAccessibleInterface* MenuItemFactory(const QString& className, QObject* object)
 {
     auto* action = qobject_cast<QAction*>(object);
-    if (className != u"QAction" || !action || !action->property(kAccessibleName).isValid())
+    if (className != u"QAction" || !action || !action->property(kAccessibleDescription).isValid())
         return nullptr;
     return new AccessibleMenuItem(action);
 }
 
 }  // namespace
 
-std::vector<QString> AutomaticAccessLetters(const std::vector<QString>& captions)
-{
-    std::vector<QString> result = captions;
-    std::vector<bool> hasLetter(captions.size(), false);
-    QString used;
-    auto passedOver = [](const QString& caption) { return caption.isEmpty() || caption == u"-"; };
-
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (passedOver(result[i]))
-            continue;
-        const std::optional<qsizetype> at = OwnLetter(result[i]);
-        if (!at)
-            continue;
-        const QChar letter = result[i][*at].toUpper();
-        if (IsHotkeyCharacter(letter)) {
-            if (used.contains(letter)) {
-                result[i].remove(*at - 1, 1);
-                continue;
-            }
-            used.append(letter);
-        }
-        hasLetter[i] = true;
-    }
-
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (hasLetter[i] || passedOver(result[i]))
-            continue;
-        for (qsizetype at = 0; at < result[i].size(); ++at) {
-            const QChar letter = result[i][at].toUpper();
-            if (result[i][at] == u'&' && at + 1 < result[i].size() && result[i][at + 1] == u'&') {
-                ++at;
-                continue;
-            }
-            if (IsHotkeyCharacter(letter) && !used.contains(letter)) {
-                used.append(letter);
-                result[i].insert(at, u'&');
-                break;
-            }
-        }
-    }
-    return result;
-}
-
 TMenuItem::TMenuItem(QObject* owner, const QString& name, const QString& caption)
-    : QObject(owner), caption_(caption), action_(new QAction(caption, this))
+    : QObject(owner), action_(new QAction(caption, this))
 {
     setObjectName(name);
     action_->setObjectName(name);
-    if (IsSeparator()) {
+    if (caption == u"-") {
         // A separator is a line only; styles would otherwise draw its "-" beside the line.
         action_->setSeparator(true);
         action_->setText(QString());
@@ -242,18 +168,16 @@ void TMenuItem::Add(TMenuItem* item)
         submenu_->setObjectName(objectName());
         action_->setMenu(submenu_);
     }
-    items_.push_back(item);
     submenu_->addAction(item->Action());
 }
 
-void TMenuItem::SetAccessibleTexts(const QString& name, const QString& description)
+void TMenuItem::SetDescription(const QString& description)
 {
     static const bool installed = [] {
         QAccessible::installFactory(MenuItemFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    action_->setProperty(kAccessibleName, name);
     action_->setProperty(kAccessibleDescription, description);
 }
 
@@ -296,13 +220,7 @@ void TMainMenu::focusInEvent(QFocusEvent* event)
     TellActiveItem();
 }
 
-void TMainMenu::Add(TMenuItem* item)
-{
-    items_.push_back(item);
-    addAction(item->Action());
-}
-
-void TMainMenu::AssignAccessLetters() { ApplyAccessLetters(items_); }
+void TMainMenu::Add(TMenuItem* item) { addAction(item->Action()); }
 
 void TMainMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
 {

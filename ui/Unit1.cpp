@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window built from the control table, each key running its engine operation.
 #include "ui/Unit1.h"
 
+#include <QDirIterator>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "forms/application.h"
-#include "forms/control.h"
 #include "engine/keys.h"
-#include "forms/message_dialog.h"
-#include "ui/accessible_texts.h"
+#include "forms/message_box.h"
 
 namespace marbeto {
 
@@ -26,8 +30,6 @@ const char* const kAboutText =
     "\n";
 
 namespace {
-
-enum class Cursor { Arrow, Hand };
 
 // Fonts are given in pixels, so they keep their size whatever the screen's density.
 QFont PixelFont(const QStringList& families, int pixels, bool bold = false)
@@ -47,44 +49,50 @@ const QStringList kLabelFamilies{QStringLiteral("Myriad Condensed Web"), QString
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A key of the window, with its caption from the key table.
-TButton* MakeKey(QWidget* client, const char* name, int left, int top, int width, int height, int tab,
-                 Cursor cursor)
+QWidget* MakeKey(QWidget* client, const Control& row)
 {
-    auto* key = new TButton(client, QString::fromUtf8(name), FromView(FindKeyByControl(name)->caption));
-    SetBounds(key, left, top, width, height);
-    SetTabOrder(key, tab);
-    if (cursor == Cursor::Hand)
+    auto* key = new TButton(client, FromView(row.name), FromView(Caption(row)));
+    if (row.pointer == Pointer::Hand)
         key->setCursor(Qt::PointingHandCursor);
     return key;
 }
 
-TEdit* MakeEdit(QWidget* client, const char* name, const char* text, int left, int top, int width, int height,
-                int tab)
+QWidget* MakeEdit(QWidget* client, const Control& row)
 {
-    auto* edit = new TEdit(client, QString::fromUtf8(name));
-    edit->setText(QString::fromUtf8(text));
+    auto* edit = new TEdit(client, FromView(row.name));
+    edit->setText(FromView(row.text));
     edit->setFont(PixelFont(kWindowFamilies, 19));
-    SetBounds(edit, left, top, width, height);
-    SetTabOrder(edit, tab);
     return edit;
 }
 
-TBevel* MakeBevel(QWidget* client, const char* name, int left, int top, int width, int height)
+// The label is drawn on the window's surface in red, sized to its text, and takes no input.
+QWidget* MakeLabel(QWidget* client, const Control& row)
 {
-    auto* bevel = new TBevel(client, QString::fromUtf8(name));
-    SetBounds(bevel, left, top, width, height);
-    return bevel;
+    auto* label = new QLabel(client);
+    label->setObjectName(FromView(row.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(FromView(row.text));
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFont(PixelFont(kLabelFamilies, 16, true));
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+    return label;
 }
 
-// A key is called what is written on it, so that what one user sees another hears, then what
-// it does in words where the caption is not already the word.
-QString AccessibleName(const AccessibleTexts& texts)
+// The controls that Tab visits, in their tab places.
+std::vector<QWidget*> TabOrder(const QWidget& client)
 {
-    const Key* key = FindKeyByControl(texts.control);
-    if (!key || key->caption == texts.name)
-        return FromView(texts.name);
-    return FromView(key->caption) + QStringLiteral(", ") + FromView(texts.name);
+    std::vector<const Control*> stops;
+    for (const Control& row : Controls())
+        if (row.tab >= 0)
+            stops.push_back(&row);
+    std::sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) { return a->tab < b->tab; });
+    std::vector<QWidget*> order;
+    for (const Control* row : stops)
+        order.push_back(client.findChild<QWidget*>(FromView(row->name)));
+    return order;
 }
 
 bool IsMemoryKey(const Key& key)
@@ -106,124 +114,130 @@ QString ResultMessage(const Key& key, bool displayChanged, bool indicatorChanged
     return parts.join(QStringLiteral(". "));
 }
 
-// Names and descriptions for screen readers, and the tooltips, from the one table of them.
-void DescribeControls(TForm1& form)
-{
-    for (const AccessibleTexts& texts : AccessibleTextsTable()) {
-        const QString name = FromView(texts.control);
-        if (auto* control = form.Client()->findChild<QWidget*>(name)) {
-            control->setAccessibleName(AccessibleName(texts));
-            control->setAccessibleDescription(FromView(texts.description));
-            if (!texts.toolTip.empty())
-                control->setToolTip(FromView(texts.toolTip));
-        }
-        for (TMenuItem* item : {form.Archivo1, form.Salir1, form.Ayuda1, form.Ayuda2, form.Acercade1})
-            if (item->objectName() == name)
-                item->SetAccessibleTexts(FromView(texts.name), FromView(texts.description));
-    }
-}
-
 }  // namespace
 
 TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
 {
     setFont(PixelFont(kWindowFamilies, 11));
     SetOuterBounds(251, 148, 364, 418);
+    MakeControls();
+    MakeMenu();
+    announcer_ = new TAnnouncer(this);
+    Loaded(TabOrder(*Client()));
+}
+
+void TForm1::MakeControls()
+{
     QWidget* c = Client();
-    constexpr Cursor arrow = Cursor::Arrow;
-    constexpr Cursor hand = Cursor::Hand;
-
-    Pantalla = MakeEdit(c, "Pantalla", "0", 8, 8, 337, 32, 0);
-    Button34 = MakeKey(c, "Button34", 16, 312, 57, 33, 1, arrow);
-    Button35 = MakeKey(c, "Button35", 80, 312, 57, 33, 2, arrow);
-    Button37 = MakeKey(c, "Button37", 152, 312, 89, 33, 3, arrow);
-    Button38 = MakeKey(c, "Button38", 248, 312, 89, 33, 4, arrow);
-    Bevel1 = MakeBevel(c, "Bevel1", 8, 88, 121, 209);
-    Button17 = MakeKey(c, "Button17", 16, 136, 49, 33, 5, arrow);
-    Button18 = MakeKey(c, "Button18", 72, 136, 49, 33, 6, arrow);
-    Button19 = MakeKey(c, "Button19", 16, 176, 49, 33, 7, arrow);
-    Button20 = MakeKey(c, "Button20", 72, 176, 49, 33, 8, arrow);
-    Button21 = MakeKey(c, "Button21", 72, 216, 49, 33, 9, arrow);
-    Button22 = MakeKey(c, "Button22", 16, 216, 49, 33, 10, arrow);
-    Button23 = MakeKey(c, "Button23", 72, 256, 49, 33, 11, arrow);
-    Button24 = MakeKey(c, "Button24", 16, 256, 49, 33, 12, arrow);
-    Bevel2 = MakeBevel(c, "Bevel2", 136, 48, 209, 249);
-    Boton0 = MakeKey(c, "Boton0", 144, 256, 33, 33, 13, hand);
-    Boton3 = MakeKey(c, "Boton3", 224, 216, 33, 33, 14, hand);
-    Boton2 = MakeKey(c, "Boton2", 184, 216, 33, 33, 15, hand);
-    Boton1 = MakeKey(c, "Boton1", 144, 216, 33, 33, 16, hand);
-    Boton6 = MakeKey(c, "Boton6", 224, 176, 33, 33, 17, hand);
-    Boton5 = MakeKey(c, "Boton5", 184, 176, 33, 33, 18, hand);
-    Boton4 = MakeKey(c, "Boton4", 144, 176, 33, 33, 19, hand);
-    Boton9 = MakeKey(c, "Boton9", 224, 136, 33, 33, 20, hand);
-    Boton8 = MakeKey(c, "Boton8", 184, 136, 33, 33, 21, hand);
-    Boton7 = MakeKey(c, "Boton7", 144, 136, 33, 33, 22, hand);
-    BotonSigno = MakeKey(c, "BotonSigno", 224, 256, 33, 33, 23, hand);
-    Button12 = MakeKey(c, "Button12", 184, 256, 33, 33, 24, hand);
-    BotonSuma = MakeKey(c, "BotonSuma", 264, 256, 33, 33, 25, hand);
-    BotonResta = MakeKey(c, "BotonResta", 264, 216, 33, 33, 26, hand);
-    BotonMultiplicacion = MakeKey(c, "BotonMultiplicacion", 264, 176, 33, 33, 27, hand);
-    BotonDivision = MakeKey(c, "BotonDivision", 264, 136, 33, 33, 28, hand);
-    Button28 = MakeKey(c, "Button28", 144, 96, 57, 33, 29, arrow);
-    BotonRaiz = MakeKey(c, "BotonRaiz", 304, 136, 33, 33, 30, hand);
-    Button30 = MakeKey(c, "Button30", 304, 176, 33, 33, 31, hand);
-    BotonInvertir = MakeKey(c, "BotonInvertir", 304, 216, 33, 33, 32, hand);
-    BotonIgual = MakeKey(c, "BotonIgual", 304, 256, 33, 33, 33, hand);
-    BotonC = MakeKey(c, "BotonC", 208, 96, 57, 33, 34, arrow);
-    BotonRetroceso = MakeKey(c, "BotonRetroceso", 272, 96, 65, 33, 35, arrow);
-    Bevel3 = MakeBevel(c, "Bevel3", 8, 304, 337, 49);
-    BotonMC = MakeKey(c, "BotonMC", 144, 56, 33, 33, 36, arrow);
-    BotonMR = MakeKey(c, "BotonMR", 184, 56, 33, 33, 37, arrow);
-    BotonMMas = MakeKey(c, "BotonMMas", 264, 56, 33, 33, 38, arrow);
-    BotonMS = MakeKey(c, "BotonMS", 224, 56, 33, 33, 39, arrow);
-    CampoMemoria = MakeEdit(c, "CampoMemoria", "", 304, 56, 33, 32, 40);
-    Button42 = MakeKey(c, "Button42", 16, 96, 49, 33, 41, arrow);
-    Button43 = MakeKey(c, "Button43", 72, 96, 49, 33, 42, arrow);
-
-    MainMenu1 = new TMainMenu(this, QStringLiteral("MainMenu1"));
-    Archivo1 = new TMenuItem(this, QStringLiteral("Archivo1"), QStringLiteral("&Archivo"));
-    Ayuda1 = new TMenuItem(this, QStringLiteral("Ayuda1"), QStringLiteral("A&yuda"));
-    Salir1 = new TMenuItem(this, QStringLiteral("Salir1"), QStringLiteral("&Salir"));
-    Ayuda2 = new TMenuItem(this, QStringLiteral("Ayuda2"), QStringLiteral("Temas de Ayuda"));
-    N1 = new TMenuItem(this, QStringLiteral("N1"), QStringLiteral("-"));
-    Acercade1 = new TMenuItem(this, QStringLiteral("Acercade1"), QStringLiteral("Acerca de"));
-
-    Label1 = new TLabel(c, QStringLiteral("Label1"), QStringLiteral("VERSIÓN BETA"));
-    Label1->setFont(PixelFont(kLabelFamilies, 16, true));
-    QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    Label1->setPalette(red);
-    Label1->move(16, 56);
-    Label1->AutoSize();
-
-    // The memory indicator looks grey like the window.
-    CampoMemoria->SetColor(palette().color(QPalette::Window));
-
-    // The bevels and the label are drawn on the window's surface, under every key.
-    Label1->lower();
-    for (TBevel* bevel : {Bevel1, Bevel2, Bevel3})
-        bevel->lower();
-
-    MainMenu1->Add(Archivo1);
-    MainMenu1->Add(Ayuda1);
-    Archivo1->Add(Salir1);
-    Ayuda1->Add(Ayuda2);
-    Ayuda1->Add(N1);
-    Ayuda1->Add(Acercade1);
-    MainMenu1->AssignAccessLetters();
-    SetMenu(MainMenu1);
-
+    for (const Control& row : Controls()) {
+        QWidget* control = nullptr;
+        switch (row.kind) {
+        case ControlKind::Key: control = MakeKey(c, row); break;
+        case ControlKind::Edit: control = MakeEdit(c, row); break;
+        case ControlKind::Group: control = AddGroup(FromView(row.name)); break;
+        case ControlKind::Label: control = MakeLabel(c, row); break;
+        }
+        control->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+        if (row.kind == ControlKind::Label)
+            control->adjustSize();
+        Describe(control, row);
+    }
     for (const Key& key : Keys()) {
         if (!key.click) continue;  // "%" only takes the focus
         c->findChild<TButton*>(FromView(key.control))->OnClick = [this, &key](TObject*) { PressAndTell(key); };
     }
+
+    Pantalla = Child<TEdit>("Pantalla");
+    Button34 = Child<TButton>("Button34");
+    Button35 = Child<TButton>("Button35");
+    Button37 = Child<TButton>("Button37");
+    Button38 = Child<TButton>("Button38");
+    Bevel1 = Child<QFrame>("Bevel1");
+    Button17 = Child<TButton>("Button17");
+    Button18 = Child<TButton>("Button18");
+    Button19 = Child<TButton>("Button19");
+    Button20 = Child<TButton>("Button20");
+    Button21 = Child<TButton>("Button21");
+    Button22 = Child<TButton>("Button22");
+    Button23 = Child<TButton>("Button23");
+    Button24 = Child<TButton>("Button24");
+    Bevel2 = Child<QFrame>("Bevel2");
+    Boton0 = Child<TButton>("Boton0");
+    Boton3 = Child<TButton>("Boton3");
+    Boton2 = Child<TButton>("Boton2");
+    Boton1 = Child<TButton>("Boton1");
+    Boton6 = Child<TButton>("Boton6");
+    Boton5 = Child<TButton>("Boton5");
+    Boton4 = Child<TButton>("Boton4");
+    Boton9 = Child<TButton>("Boton9");
+    Boton8 = Child<TButton>("Boton8");
+    Boton7 = Child<TButton>("Boton7");
+    BotonSigno = Child<TButton>("BotonSigno");
+    Button12 = Child<TButton>("Button12");
+    BotonSuma = Child<TButton>("BotonSuma");
+    BotonResta = Child<TButton>("BotonResta");
+    BotonMultiplicacion = Child<TButton>("BotonMultiplicacion");
+    BotonDivision = Child<TButton>("BotonDivision");
+    Button28 = Child<TButton>("Button28");
+    BotonRaiz = Child<TButton>("BotonRaiz");
+    Button30 = Child<TButton>("Button30");
+    BotonInvertir = Child<TButton>("BotonInvertir");
+    BotonIgual = Child<TButton>("BotonIgual");
+    BotonC = Child<TButton>("BotonC");
+    BotonRetroceso = Child<TButton>("BotonRetroceso");
+    Bevel3 = Child<QFrame>("Bevel3");
+    BotonMC = Child<TButton>("BotonMC");
+    BotonMR = Child<TButton>("BotonMR");
+    BotonMMas = Child<TButton>("BotonMMas");
+    BotonMS = Child<TButton>("BotonMS");
+    CampoMemoria = Child<TEdit>("CampoMemoria");
+    Button42 = Child<TButton>("Button42");
+    Button43 = Child<TButton>("Button43");
+    Label1 = Child<QLabel>("Label1");
+
+    // The memory indicator looks grey like the window.
+    CampoMemoria->SetColor(palette().color(QPalette::Window));
+    // The frames and the label are drawn on the window's surface, under every key.
+    Label1->lower();
+    for (QFrame* group : {Bevel1, Bevel2, Bevel3})
+        group->lower();
+}
+
+void TForm1::MakeMenu()
+{
+    MainMenu1 = new TMainMenu(this, QStringLiteral("MainMenu1"));
+    std::map<std::string_view, TMenuItem*> made;
+    for (const MenuEntry& entry : MenuEntries()) {
+        auto* item = new TMenuItem(this, FromView(entry.name), FromView(entry.caption));
+        if (!entry.description.empty())
+            item->SetDescription(FromView(entry.description));
+        if (entry.menu.empty())
+            MainMenu1->Add(item);
+        else
+            made.at(entry.menu)->Add(item);
+        made[entry.name] = item;
+    }
+    Archivo1 = made.at("Archivo1");
+    Ayuda1 = made.at("Ayuda1");
+    Salir1 = made.at("Salir1");
+    Ayuda2 = made.at("Ayuda2");
+    N1 = made.at("N1");
+    Acercade1 = made.at("Acercade1");
+    SetMenu(MainMenu1);
     Salir1->OnClick = [this](TObject* sender) { Salir1Click(sender); };
     Ayuda2->OnClick = [this](TObject* sender) { Ayuda2Click(sender); };
     Acercade1->OnClick = [this](TObject* sender) { Acercade1Click(sender); };
+}
 
-    DescribeControls(*this);
-    announcer_ = new TAnnouncer(this);
-    Loaded();
+// Names and descriptions for screen readers, and the tooltips.
+void TForm1::Describe(QWidget* control, const Control& row)
+{
+    if (row.words.empty())
+        return;
+    control->setAccessibleName(QString::fromStdString(AccessibleName(row)));
+    control->setAccessibleDescription(FromView(row.description));
+    if (!row.toolTip.empty())
+        control->setToolTip(FromView(row.toolTip));
 }
 
 void TForm1::PressAndTell(const Key& key)
@@ -233,6 +247,16 @@ void TForm1::PressAndTell(const Key& key)
     Press(key, *this);
     announcer_->Announce(ResultMessage(key, display != Pantalla->text(), indicator != CampoMemoria->text(),
                                        Pantalla->text(), !CampoMemoria->text().isEmpty()));
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    QDirIterator drawings(QStringLiteral(":/marbeto/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (drawings.hasNext())
+        icon.addFile(drawings.next());
+    return icon;
 }
 
 void TForm1::Salir1Click(TObject*)

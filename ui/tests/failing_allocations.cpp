@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window tests' operator new, which fails on request: a form not kept, a paste beyond memory.
+// The window tests' operator new, which fails on request: a paste beyond memory.
 
 #include "failing_allocations.h"
 
 #include <cstdlib>
 #include <new>
-#include <utility>
 
-bool failNextAllocation = false;
 std::size_t failAllocationsFrom = 0;
 
 void* operator new(std::size_t size)
 {
-    if (std::exchange(failNextAllocation, false) || (failAllocationsFrom && size >= failAllocationsFrom))
+    if (failAllocationsFrom && size >= failAllocationsFrom)
         throw std::bad_alloc();
     if (void* memory = std::malloc(size ? size : 1))
         return memory;

@@ -4,7 +4,5 @@
 
 #include <cstddef>
 
-// Once armed, the next allocation fails: a failure after a form is built, while it is kept.
-extern bool failNextAllocation;
 // Once set, every allocation of at least this many bytes fails, as under a memory limit.
 extern std::size_t failAllocationsFrom;

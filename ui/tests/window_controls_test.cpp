@@ -22,8 +22,7 @@ private slots:
         QCOMPARE(StateOf(form), (State{"0", "", 0, 0, true, false, 0}));
         QVERIFY(!form.ScrollArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!form.ScrollArea()->verticalScrollBar()->isVisible());
-        QVERIFY2(!QIcon(QStringLiteral(":/marbeto/marbeto.svg")).pixmap(32, 32).isNull(),
-                 "the icon resource or the SVG icon engine is missing");
+        QVERIFY2(!ProgramIcon().pixmap(32, 32).isNull(), "the icon resource is missing");
     }
 
     void layout_data()
@@ -43,7 +42,7 @@ private slots:
         };
         const Row rows[] = {
             {"Pantalla", "TEdit", {8, 8, 337, 32}, "0", 0, false},
-            {"Bevel1", "TBevel", {8, 88, 121, 209}, "", -1, false},
+            {"Bevel1", "QFrame", {8, 88, 121, 209}, "", -1, false},
             {"Button42", "TButton", {16, 96, 49, 33}, "1/24", 41, false},
             {"Button43", "TButton", {72, 96, 49, 33}, "*24", 42, false},
             {"Button17", "TButton", {16, 136, 49, 33}, "1/32", 5, false},
@@ -54,7 +53,7 @@ private slots:
             {"Button21", "TButton", {72, 216, 49, 33}, "*72", 9, false},
             {"Button24", "TButton", {16, 256, 49, 33}, "1/144", 12, false},
             {"Button23", "TButton", {72, 256, 49, 33}, "*144", 11, false},
-            {"Bevel2", "TBevel", {136, 48, 209, 249}, "", -1, false},
+            {"Bevel2", "QFrame", {136, 48, 209, 249}, "", -1, false},
             {"BotonMC", "TButton", {144, 56, 33, 33}, "MC", 36, false},
             {"BotonMR", "TButton", {184, 56, 33, 33}, "MR", 37, false},
             {"BotonMS", "TButton", {224, 56, 33, 33}, "MS", 39, false},
@@ -83,7 +82,7 @@ private slots:
             {"BotonSigno", "TButton", {224, 256, 33, 33}, "+/-", 23, true},
             {"BotonSuma", "TButton", {264, 256, 33, 33}, "+", 25, true},
             {"BotonIgual", "TButton", {304, 256, 33, 33}, "=", 33, true},
-            {"Bevel3", "TBevel", {8, 304, 337, 49}, "", -1, false},
+            {"Bevel3", "QFrame", {8, 304, 337, 49}, "", -1, false},
             {"Button34", "TButton", {16, 312, 57, 33}, "Pies --> m", 1, false},
             {"Button35", "TButton", {80, 312, 57, 33}, "m ---> Pies", 2, false},
             {"Button37", "TButton", {152, 312, 89, 33}, "Pulgadas --> mm", 3, false},
@@ -124,13 +123,13 @@ private slots:
             QVERIFY(!edit->isReadOnly());
             QVERIFY(edit->hasFrame());
         } else {
-            QVERIFY(dynamic_cast<TBevel*>(control));
+            QCOMPARE(control->metaObject(), &QFrame::staticMetaObject);
             QCOMPARE(control->focusPolicy(), Qt::NoFocus);
             // A bevel is the group of the keys it frames, named for a screen reader.
             QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), QAccessible::Grouping);
             QVERIFY(!control->accessibleName().isEmpty());
         }
-        QCOMPARE(control->property("TabOrder").isValid() ? control->property("TabOrder").toInt() : -1, tab);
+        QCOMPARE(TabPlace(form, control), tab);
         // A dash in the table is the control's ordinary pointer: the text cursor over an edit box.
         const Qt::CursorShape ordinary = kind == u"TEdit" ? Qt::IBeamCursor : Qt::ArrowCursor;
         QCOMPARE(control->cursor().shape(), hand ? Qt::PointingHandCursor : ordinary);
@@ -201,21 +200,19 @@ private slots:
     {
         TForm1& form = ShownForm();
         QStringList named;
-        for (const AccessibleTexts& texts : AccessibleTextsTable()) {
-            const QString control = QString::fromUtf8(texts.control);
-            QVERIFY2(!texts.name.empty() && !texts.description.empty(), qPrintable(control));
+        for (const Control& row : Controls()) {
+            const QString control = QString::fromUtf8(row.name);
             QVERIFY2(!named.contains(control), qPrintable(control));
             named << control;
-            QObject* object = form.Client()->findChild<QWidget*>(control);
-            if (!object)
-                for (TMenuItem* item : {form.Archivo1, form.Salir1, form.Ayuda1, form.Ayuda2, form.Acercade1})
-                    if (item->objectName() == control)
-                        object = item->Action();
-            QVERIFY2(object, qPrintable(control + " is in the table but not in the window"));
-            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(object);
+            QWidget* widget = form.Client()->findChild<QWidget*>(control);
+            QVERIFY2(widget, qPrintable(control + " is in the table but not in the window"));
+            if (row.kind == ControlKind::Label)
+                continue;
+            QVERIFY2(!row.words.empty() && !row.description.empty(), qPrintable(control));
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(seen, qPrintable(control));
-            const QString words = QString::fromUtf8(texts.name);
-            if (auto* key = qobject_cast<QPushButton*>(object)) {
+            const QString words = QString::fromUtf8(row.words);
+            if (auto* key = qobject_cast<QPushButton*>(widget)) {
                 // A key's name holds what is written on it, then what it does.
                 const QString name = seen->text(QAccessible::Name);
                 QVERIFY2(name == key->text() || name == key->text() + QStringLiteral(", ") + words, qPrintable(name));
@@ -223,15 +220,24 @@ private slots:
             } else {
                 QCOMPARE(seen->text(QAccessible::Name), words);
             }
-            QCOMPARE(seen->text(QAccessible::Description),
-                     QString::fromUtf8(texts.description));
-            if (auto* widget = qobject_cast<QWidget*>(object))
-                QCOMPARE(widget->toolTip(), QString::fromUtf8(texts.toolTip));
+            QCOMPARE(seen->text(QAccessible::Description), QString::fromUtf8(row.description));
+            QCOMPARE(widget->toolTip(), QString::fromUtf8(row.toolTip));
+        }
+        // A menu item is called by its caption, and says what it does.
+        for (TMenuItem* item : {form.Archivo1, form.Salir1, form.Ayuda1, form.Ayuda2, form.Acercade1}) {
+            const auto entry = std::find_if(MenuEntries().begin(), MenuEntries().end(), [&](const MenuEntry& e) {
+                return QString::fromUtf8(e.name) == item->objectName();
+            });
+            QVERIFY2(entry != MenuEntries().end(), qPrintable(item->objectName()));
+            QVERIFY(!entry->description.empty());
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(item->Action());
+            QCOMPARE(seen->text(QAccessible::Name), QString::fromUtf8(entry->caption).remove(u'&'));
+            QCOMPARE(seen->text(QAccessible::Description), QString::fromUtf8(entry->description));
         }
         for (const Key& key : Keys())
-            QVERIFY2(FindAccessibleTexts(key.control), key.control.data());
-        for (const char* control : {"Pantalla", "CampoMemoria", "Archivo1", "Salir1", "Ayuda1", "Ayuda2", "Acercade1"})
-            QVERIFY2(FindAccessibleTexts(control), control);
+            QVERIFY2(FindControl(key.control), key.control.data());
+        for (const char* control : {"Pantalla", "CampoMemoria"})
+            QVERIFY2(FindControl(control), control);
 
         // Scale and unit keys say what they do when hovered.
         const std::pair<TButton*, const char*> tips[] = {

@@ -4,6 +4,8 @@
 
 #include "window_fixture.h"
 
+#include "quote_isolation.h"
+
 class WindowDialogsTest : public WindowFixture {
     Q_OBJECT
 

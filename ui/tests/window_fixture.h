@@ -35,10 +35,10 @@
 #include "failing_allocations.h"
 #include "engine/keys.h"
 #include "forms/application.h"
-#include "forms/message_dialog.h"
+#include "forms/message_box.h"
 #include "numtext/decimal_separator.h"
 #include "ui/Unit1.h"
-#include "ui/accessible_texts.h"
+#include "ui/controls.h"
 
 using namespace marbeto;
 
@@ -185,15 +185,26 @@ struct Unbuildable : TForm {
     }
 };
 
-struct BuiltThenNotKept : TForm {
-    BuiltThenNotKept() : TForm(QStringLiteral("Form2"), QStringLiteral("Marbeto")) { failNextAllocation = true; }
-};
-
 inline void AddFailureRows()
 {
     QTest::addColumn<std::size_t>("failure");
     for (std::size_t i = 0; i < Failures().size(); ++i)
         QTest::newRow(Failures()[i].name) << i;
+}
+
+// The control's place in the tab chain that starts at the display; -1 for a control Tab passes over.
+inline int TabPlace(const TForm1& form, const QWidget* control)
+{
+    int place = 0;
+    const QWidget* stop = form.Pantalla;
+    do {
+        const bool tabStop = (stop->focusPolicy() & Qt::TabFocus) != 0;
+        if (stop == control)
+            return tabStop ? place : -1;
+        place += tabStop ? 1 : 0;
+        stop = stop->nextInFocusChain();
+    } while (stop != form.Pantalla);
+    return -1;
 }
 
 // Each test class derives from this: every test takes a fresh form of its own.
@@ -229,7 +240,7 @@ int RunWindowTest(int argc, char** argv)
 {
     TApplication application;
     application.SetTitle(QStringLiteral("Marbeto"));
-    application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
+    application.SetIcon(ProgramIcon());
     Test test;
     char** const end = argv + argc;
     char** const separator = std::find_if(argv, end, [](const char* arg) { return std::strcmp(arg, "--") == 0; });

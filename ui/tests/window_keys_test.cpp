@@ -16,7 +16,7 @@ private slots:
         QStringList expected;
         for (int place = 0; place <= 42; ++place)
             for (QWidget* control : form.Client()->findChildren<QWidget*>())
-                if (control->property("TabOrder").isValid() && control->property("TabOrder").toInt() == place)
+                if (TabPlace(form, control) == place)
                     expected << control->objectName();
         QCOMPARE(expected.size(), 43);
         QCOMPARE(expected.at(1), QStringLiteral("Button34"));

@@ -29,33 +29,6 @@ private slots:
             QVERIFY(item->Action()->shortcut().isEmpty());
     }
 
-    void automaticAccessLetters_data()
-    {
-        QTest::addColumn<QStringList>("captions");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("own letters kept") << QStringList{"&Archivo", "A&yuda"} << QStringList{"&Archivo", "A&yuda"};
-        QTest::newRow("given in order, separator passed over")
-            << QStringList{"Temas de Ayuda", "-", "Acerca de"} << QStringList{"&Temas de Ayuda", "-", "&Acerca de"};
-        QTest::newRow("taken own letter dropped and given anew")
-            << QStringList{"&Abrir", "&Archivo"} << QStringList{"&Abrir", "A&rchivo"};
-        QTest::newRow("own letters first, then the rest")
-            << QStringList{"Salir", "&Sobre"} << QStringList{"S&alir", "&Sobre"};
-        QTest::newRow("literal ampersand is no letter")
-            << QStringList{"&& y", "Y"} << QStringList{"&& &y", "Y"};
-        QTest::newRow("other own letter stays") << QStringList{"&Ñandú", "Nada"} << QStringList{"&Ñandú", "&Nada"};
-        QTest::newRow("digits, and no letter left")
-            << QStringList{"1", "11", "", "-"} << QStringList{"&1", "11", "", "-"};
-    }
-
-    void automaticAccessLetters()
-    {
-        QFETCH(QStringList, captions);
-        QFETCH(QStringList, expected);
-        const std::vector<QString> result =
-            AutomaticAccessLetters(std::vector<QString>(captions.begin(), captions.end()));
-        QCOMPARE(QStringList(result.begin(), result.end()), expected);
-    }
-
     void menuReachedByAccessLetters_data()
     {
         QTest::addColumn<Qt::Key>("menu");

@@ -104,24 +104,6 @@ private slots:
         QVERIFY(Form1->close());
         QCOMPARE(Application->TerminateRequests(), before + 1);
     }
-
-    // A form built but then not kept (no memory to list it) leaves no reference to it behind.
-    void formNotKeptLeavesNoReference()
-    {
-        EnsureMainForm();
-        if (!Application->MainForm())
-            QSKIP("needs a main form, so that a further form is listed");
-        BuiltThenNotKept* reference = reinterpret_cast<BuiltThenNotKept*>(this);  // any non-null value
-        bool failed = false;
-        try {
-            Application->CreateMainForm(reference);
-        } catch (const std::bad_alloc&) {
-            failed = true;
-        }
-        failNextAllocation = false;
-        QVERIFY(failed);
-        QVERIFY(reference == nullptr);
-    }
 };
 
 MARBETO_WINDOW_TEST_MAIN(WindowStartTest)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The few pieces of JSON the console writes: strings, escaped, and a double's bits in hex.
 #pragma once
 
 #include <string>

@@ -4,15 +4,14 @@
 // and reports failures in its error box, whose caption is the application title.
 
 #include <QString>
-#include <QStringView>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/exceptions.h"
 #include "runtime/fault_path.h"
 
 class QApplication;
+class QIcon;
 class QObject;
 
 namespace marbeto {
@@ -30,15 +29,6 @@ TWindowState WindowStateForShowMode(int showMode);
 // not a number.
 int StartupShowMode();
 
-// The error box's text as drawn: a failure message that quotes a typed text ("'%s' is not a
-// valid floating point value.") has the quoted part isolated, so that right-to-left characters
-// in it cannot reorder the rest of the sentence. Other texts are returned unchanged.
-QString IsolateQuotedText(const QString& text);
-
-// The marks that close every embedding, override and isolate that text leaves open, innermost
-// first, paired as the bidirectional algorithm pairs them.
-QString ClosersOfOpenDirectionControls(QStringView text);
-
 // Starts the toolkit's accessibility bridge, which needs a thread of its own; false, and nothing
 // started, where no thread can be started.
 bool StartAccessibility();
@@ -52,9 +42,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // The icon of every window and of the task-bar entry. It is drawn once the main form is
-    // on screen, so that drawing it does not hold up the window.
-    void SetIcon(const QString& resource);
+    // The icon of every window and of the task-bar entry.
+    void SetIcon(const QIcon& icon);
 
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
@@ -65,13 +54,8 @@ public:
     {
         reference = nullptr;
         auto form = std::make_unique<Form>();
-        Form* const built = form.get();
-        // The reference is set last: had keeping the form failed, it would name a destroyed form.
-        if (!mainForm_)
-            mainForm_ = std::move(form);
-        else
-            extraForms_.push_back(std::move(form));
-        reference = built;
+        reference = form.get();
+        mainForm_ = std::move(form);
     }
 
     TForm* MainForm() const { return mainForm_.get(); }
@@ -83,11 +67,9 @@ public:
 
     // Posts the quit request and returns at once; the event loop ends when it takes it.
     void Terminate();
-    bool Terminated() const { return terminateRequests_ > 0; }
     int TerminateRequests() const { return terminateRequests_; }
 
     // The error box: caption the title, the stop icon, one OK button.
-    void ShowErrorBox(const Exception& failure);
     void ShowErrorBoxText(const std::string& text);
 
     // Where a click is dispatched and a failure left its operation: reported in the error box.
@@ -101,9 +83,7 @@ private:
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> settingsWatcher_;
     QString title_;
-    QString iconResource_;
     std::unique_ptr<TForm> mainForm_;
-    std::vector<std::unique_ptr<TForm>> extraForms_;
     bool running_ = false;
     int terminateRequests_ = 0;
 };

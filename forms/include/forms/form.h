@@ -4,9 +4,11 @@
 // when the window is smaller than the controls' extent, scroll bars reach the rest.
 
 #include <QWidget>
+#include <vector>
 
 #include "runtime/tobject.h"
 
+class QFrame;
 class QScrollArea;
 
 namespace marbeto {
@@ -30,9 +32,13 @@ public:
     // Position and size of the outer frame, title bar and menu bar included.
     void SetOuterBounds(int left, int top, int width, int height);
 
-    // Called once every control is in: sizes the scrolled extent to the controls, chains the
-    // focus by each control's tab place, and puts the focus on the first, its text selected.
-    void Loaded();
+    // A sunken frame on the client area, the group of the controls it will frame.
+    QFrame* AddGroup(const QString& name);
+
+    // Called once every control is in: groups the controls each frame holds, sizes the scrolled
+    // extent to the controls, chains the focus in the given order, and puts the focus on the
+    // first, its text selected.
+    void Loaded(const std::vector<QWidget*>& tabOrder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

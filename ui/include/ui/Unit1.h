@@ -3,16 +3,18 @@
 // The main window: the display, the memory indicator, the scale, keypad and unit keys, the
 // "VERSIÓN BETA" label and the menu. It does no arithmetic: each key runs one engine operation.
 
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
 #include <string>
 
 #include "engine/calculadora.h"
 #include "engine/keys.h"
+#include "ui/controls.h"
 #include "forms/announcer.h"
-#include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/edit.h"
 #include "forms/form.h"
-#include "forms/label.h"
 #include "forms/menu.h"
 
 namespace marbeto {
@@ -26,7 +28,7 @@ public:
     TButton* Button35;
     TButton* Button37;
     TButton* Button38;
-    TBevel* Bevel1;
+    QFrame* Bevel1;
     TButton* Button17;
     TButton* Button18;
     TButton* Button19;
@@ -35,7 +37,7 @@ public:
     TButton* Button22;
     TButton* Button23;
     TButton* Button24;
-    TBevel* Bevel2;
+    QFrame* Bevel2;
     TButton* Boton0;
     TButton* Boton3;
     TButton* Boton2;
@@ -59,7 +61,7 @@ public:
     TButton* BotonIgual;
     TButton* BotonC;
     TButton* BotonRetroceso;
-    TBevel* Bevel3;
+    QFrame* Bevel3;
     TButton* BotonMC;
     TButton* BotonMR;
     TButton* BotonMMas;
@@ -74,7 +76,7 @@ public:
     TMenuItem* Ayuda2;
     TMenuItem* N1;
     TMenuItem* Acercade1;
-    TLabel* Label1;
+    QLabel* Label1;
 
     void Salir1Click(TObject* Sender);
     void Ayuda2Click(TObject* Sender);
@@ -88,6 +90,15 @@ protected:
                           int helpContext) override;
 
 private:
+    void MakeControls();
+    void MakeMenu();
+    void Describe(QWidget* control, const Control& row);
+    template <class Control>
+    Control* Child(const char* name) const
+    {
+        return dynamic_cast<Control*>(Client()->findChild<QWidget*>(QString::fromUtf8(name)));
+    }
+
     // Runs the key and tells a screen reader what it left in the display and the memory.
     void PressAndTell(const Key& key);
 
@@ -96,6 +107,9 @@ private:
 
 // The about text: ten lines joined by line feeds.
 extern const char* const kAboutText;
+
+// The window icon: the program's PNG drawings of it, every size.
+QIcon ProgramIcon();
 
 // The program's one window, once the application has built it.
 extern TForm1* Form1;

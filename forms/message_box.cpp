@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/message_dialog.h"
+// The modal message box: its layout, its place on screen, and its copy to the clipboard.
+#include "forms/message_box.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's one control table and menu table.
+#include "ui/controls.h"
+
+#include <algorithm>
+
+#include "engine/keys.h"
+
+namespace marbeto {
+namespace {
+
+constexpr ControlKind K = ControlKind::Key;
+constexpr Pointer A = Pointer::Ordinary;
+constexpr Pointer H = Pointer::Hand;
+
+constexpr Control kControls[] = {
+    {"Pantalla", ControlKind::Edit, {8, 8, 337, 32}, 0, A, "0", "Pantalla",
+     "El valor con el que trabaja la calculadora; se puede escribir en ella", ""},
+    {"Button34", K, {16, 312, 57, 33}, 1, A, "", "pies a metros", "Convierte el valor de pies a metros",
+     "Convierte pies a metros"},
+    {"Button35", K, {80, 312, 57, 33}, 2, A, "", "metros a pies", "Convierte el valor de metros a pies",
+     "Convierte metros a pies"},
+    {"Button37", K, {152, 312, 89, 33}, 3, A, "", "pulgadas a milímetros",
+     "Convierte el valor de pulgadas a milímetros", "Convierte pulgadas a milímetros"},
+    {"Button38", K, {248, 312, 89, 33}, 4, A, "", "milímetros a pulgadas",
+     "Convierte el valor de milímetros a pulgadas", "Convierte milímetros a pulgadas"},
+    {"Bevel1", ControlKind::Group, {8, 88, 121, 209}, -1, A, "", "Escalas",
+     "Pasan medidas entre la realidad y las escalas de maqueta", ""},
+    {"Button17", K, {16, 136, 49, 33}, 5, A, "", "dividir por 32", "Pasa una medida real a la escala 1/32",
+     "Divide el valor por 32"},
+    {"Button18", K, {72, 136, 49, 33}, 6, A, "", "multiplicar por 32", "Pasa una medida de escala 1/32 a la real",
+     "Multiplica el valor por 32"},
+    {"Button19", K, {16, 176, 49, 33}, 7, A, "", "dividir por 48", "Pasa una medida real a la escala 1/48",
+     "Divide el valor por 48"},
+    {"Button20", K, {72, 176, 49, 33}, 8, A, "", "multiplicar por 48", "Pasa una medida de escala 1/48 a la real",
+     "Multiplica el valor por 48"},
+    {"Button21", K, {72, 216, 49, 33}, 9, A, "", "multiplicar por 72", "Pasa una medida de escala 1/72 a la real",
+     "Multiplica el valor por 72"},
+    {"Button22", K, {16, 216, 49, 33}, 10, A, "", "dividir por 72", "Pasa una medida real a la escala 1/72",
+     "Divide el valor por 72"},
+    {"Button23", K, {72, 256, 49, 33}, 11, A, "", "multiplicar por 144",
+     "Pasa una medida de escala 1/144 a la real", "Multiplica el valor por 144"},
+    {"Button24", K, {16, 256, 49, 33}, 12, A, "", "dividir por 144", "Pasa una medida real a la escala 1/144",
+     "Divide el valor por 144"},
+    {"Bevel2", ControlKind::Group, {136, 48, 209, 249}, -1, A, "", "Teclado",
+     "Las cifras, las operaciones y la memoria", ""},
+    {"Boton0", K, {144, 256, 33, 33}, 13, H, "", "0", "Escribe la cifra 0", ""},
+    {"Boton3", K, {224, 216, 33, 33}, 14, H, "", "3", "Escribe la cifra 3", ""},
+    {"Boton2", K, {184, 216, 33, 33}, 15, H, "", "2", "Escribe la cifra 2", ""},
+    {"Boton1", K, {144, 216, 33, 33}, 16, H, "", "1", "Escribe la cifra 1", ""},
+    {"Boton6", K, {224, 176, 33, 33}, 17, H, "", "6", "Escribe la cifra 6", ""},
+    {"Boton5", K, {184, 176, 33, 33}, 18, H, "", "5", "Escribe la cifra 5", ""},
+    {"Boton4", K, {144, 176, 33, 33}, 19, H, "", "4", "Escribe la cifra 4", ""},
+    {"Boton9", K, {224, 136, 33, 33}, 20, H, "", "9", "Escribe la cifra 9", ""},
+    {"Boton8", K, {184, 136, 33, 33}, 21, H, "", "8", "Escribe la cifra 8", ""},
+    {"Boton7", K, {144, 136, 33, 33}, 22, H, "", "7", "Escribe la cifra 7", ""},
+    {"BotonSigno", K, {224, 256, 33, 33}, 23, H, "", "cambiar signo", "Cambia el signo del valor", ""},
+    {"Button12", K, {184, 256, 33, 33}, 24, H, "", "coma decimal", "Escribe una coma", ""},
+    {"BotonSuma", K, {264, 256, 33, 33}, 25, H, "", "sumar", "Suma al valor el que se escriba a continuación", ""},
+    {"BotonResta", K, {264, 216, 33, 33}, 26, H, "", "restar", "Resta del valor el que se escriba a continuación",
+     ""},
+    {"BotonMultiplicacion", K, {264, 176, 33, 33}, 27, H, "", "multiplicar",
+     "Multiplica el valor por el que se escriba a continuación", ""},
+    {"BotonDivision", K, {264, 136, 33, 33}, 28, H, "", "dividir",
+     "Divide el valor por el que se escriba a continuación", ""},
+    {"Button28", K, {144, 96, 57, 33}, 29, A, "", "borrar entrada",
+     "Pone la pantalla a cero y conserva la operación pendiente", ""},
+    {"BotonRaiz", K, {304, 136, 33, 33}, 30, H, "", "raíz cuadrada", "Calcula la raíz cuadrada del valor", ""},
+    {"Button30", K, {304, 176, 33, 33}, 31, H, "", "por ciento", "No hace nada todavía", ""},
+    {"BotonInvertir", K, {304, 216, 33, 33}, 32, H, "", "inverso", "Divide uno por el valor", ""},
+    {"BotonIgual", K, {304, 256, 33, 33}, 33, H, "", "igual", "Calcula la operación pendiente y muestra el resultado",
+     ""},
+    {"BotonC", K, {208, 96, 57, 33}, 34, A, "", "borrar todo", "Pone la pantalla y el valor acumulado a cero", ""},
+    {"BotonRetroceso", K, {272, 96, 65, 33}, 35, A, "", "Retroceso", "Borra el último carácter de la pantalla", ""},
+    {"Bevel3", ControlKind::Group, {8, 304, 337, 49}, -1, A, "", "Unidades",
+     "Pasan medidas entre pies y metros y entre pulgadas y milímetros", ""},
+    {"BotonMC", K, {144, 56, 33, 33}, 36, A, "", "borrar memoria", "Vacía la memoria", ""},
+    {"BotonMR", K, {184, 56, 33, 33}, 37, A, "", "recuperar memoria", "Muestra el valor guardado en la memoria", ""},
+    {"BotonMMas", K, {264, 56, 33, 33}, 38, A, "", "sumar a memoria", "Suma el valor al de la memoria", ""},
+    {"BotonMS", K, {224, 56, 33, 33}, 39, A, "", "guardar en memoria", "Guarda el valor en la memoria", ""},
+    {"CampoMemoria", ControlKind::Edit, {304, 56, 33, 32}, 40, A, "", "Indicador de memoria",
+     "Muestra M cuando la memoria guarda un valor", ""},
+    {"Button42", K, {16, 96, 49, 33}, 41, A, "", "dividir por 24", "Pasa una medida real a la escala 1/24",
+     "Divide el valor por 24"},
+    {"Button43", K, {72, 96, 49, 33}, 42, A, "", "multiplicar por 24", "Pasa una medida de escala 1/24 a la real",
+     "Multiplica el valor por 24"},
+    {"Label1", ControlKind::Label, {16, 56, 0, 0}, -1, A, "VERSIÓN BETA", "", "", ""},
+};
+
+constexpr MenuEntry kMenu[] = {
+    {"Archivo1", "&Archivo", "", "Abre el menú Archivo"},
+    {"Salir1", "&Salir", "Archivo1", "Cierra la calculadora"},
+    {"Ayuda1", "A&yuda", "", "Abre el menú Ayuda"},
+    {"Ayuda2", "&Temas de Ayuda", "Ayuda1", "Muestra la ayuda"},
+    {"N1", "-", "Ayuda1", ""},
+    {"Acercade1", "&Acerca de", "Ayuda1", "Muestra la versión y las direcciones de contacto"},
+};
+
+}  // namespace
+
+std::span<const Control> Controls() { return kControls; }
+
+std::span<const MenuEntry> MenuEntries() { return kMenu; }
+
+const Control* FindControl(std::string_view name)
+{
+    const auto* found = std::find_if(std::begin(kControls), std::end(kControls),
+                                     [&](const Control& control) { return control.name == name; });
+    return found == std::end(kControls) ? nullptr : found;
+}
+
+std::string_view Caption(const Control& control)
+{
+    const Key* key = control.kind == ControlKind::Key ? FindKeyByControl(control.name) : nullptr;
+    return key ? key->caption : control.text;
+}
+
+std::string AccessibleName(const Control& control)
+{
+    const std::string_view caption = Caption(control);
+    if (control.kind != ControlKind::Key || caption == control.words)
+        return std::string(control.words);
+    return std::string(caption) + ", " + std::string(control.words);
+}
+
+}  // namespace marbeto

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window's controls and menu items, a row each: every fact of a control is written here once.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace marbeto {
+
+enum class ControlKind { Key, Edit, Group, Label };
+
+// Over a key, the pointer is the ordinary arrow or the pointing hand.
+enum class Pointer { Ordinary, Hand };
+
+struct Bounds {
+    int left, top, width, height;  // within the client area; a label's size follows its text
+};
+
+struct Control {
+    std::string_view name;
+    ControlKind kind;
+    Bounds bounds;
+    int tab;  // place in the tab order; -1 for a control Tab passes over
+    Pointer pointer;
+    std::string_view text;         // an edit box's first text, a label's text; a key's caption is the key table's
+    std::string_view words;        // what a screen reader calls it; a key is named by its caption first, then these
+    std::string_view description;  // what it does, for a screen reader
+    std::string_view toolTip;      // shown on hovering; empty for none
+};
+
+// In the order the window makes them.
+std::span<const Control> Controls();
+
+// The control with this name, or nullptr.
+const Control* FindControl(std::string_view name);
+
+// What is written on the control: a key's caption from the key table, the text of the others.
+std::string_view Caption(const Control& control);
+
+// What a screen reader calls the control: a key's caption, then its words where they differ,
+// so that what one user sees another hears.
+std::string AccessibleName(const Control& control);
+
+struct MenuEntry {
+    std::string_view name;
+    std::string_view caption;  // with its access letter after "&"; "-" for a separator line
+    std::string_view menu;     // the entry whose menu holds it; empty for the menu bar
+    std::string_view description;
+};
+
+// In the order the menus show them.
+std::span<const MenuEntry> MenuEntries();
+
+}  // namespace marbeto
