@@ -24,6 +24,7 @@
 #include <utility>
 #include <unistd.h>
 
+#include "deferred_icons.h"
 #include "forms/form.h"
 #include "forms/message_box.h"
 #include "quote_isolation.h"
@@ -134,6 +135,35 @@ void LoadToolkitTranslation(QApplication& application)
         delete translator;
 }
 
+// The window icon, an SVG drawn by a plugin, waits for the window's first paint, so that the
+// window shows as soon as it can; a window started minimised paints nothing and gets it at once.
+void SetIconAfterFirstPaint(QWidget& form, const QString& resource)
+{
+    class FirstPaint : public QObject {
+    public:
+        explicit FirstPaint(QString resource) : resource_(std::move(resource)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, qApp, [resource = resource_] { QApplication::setWindowIcon(QIcon(resource)); });
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        QString resource_;
+    };
+    if (form.isMinimized()) {
+        QTimer::singleShot(0, qApp, [resource] { QApplication::setWindowIcon(QIcon(resource)); });
+        return;
+    }
+    auto* watcher = new FirstPaint(resource);
+    watcher->setParent(&form);
+    form.installEventFilter(watcher);
+}
+
 }  // namespace
 
 bool StartAccessibility()
@@ -182,6 +212,7 @@ TApplication::TApplication()
     ReadRegionalSettings();
     qt_ = std::make_unique<FaultTolerantApplication>(fixedArgc, fixedArgv);
     LoadToolkitTranslation(*qt_);
+    DeferToolkitIcons();
     // After the toolkit has loaded its libraries, so that nothing it did stays in force.
     ResetFloatingPointUnit();
     // Only the main form's closing ends the program, and it does so through Terminate.
@@ -238,7 +269,12 @@ void TApplication::SetTitle(const QString& title)
     QCoreApplication::setApplicationName(title);
 }
 
-void TApplication::SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
+void TApplication::SetIcon(const QString& resource)
+{
+    iconResource_ = resource;
+    if (running_)
+        QApplication::setWindowIcon(QIcon(resource));
+}
 
 void TApplication::Run() { Run(StartupShowMode()); }
 
@@ -248,6 +284,8 @@ void TApplication::Run(int showMode)
         return;
     ShowMainForm(*mainForm_, WindowStateForShowMode(showMode));
     running_ = true;
+    if (!iconResource_.isEmpty())
+        SetIconAfterFirstPaint(*mainForm_, iconResource_);
     if (terminateRequests_ == 0) {
         eventLoopRunning = 1;
         QApplication::exec();

@@ -10,9 +10,8 @@ packages=(
   shellcheck
   # the window
   qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
-  # the window icon's PNG sizes, rendered from its drawing at build time, and the toolkit's own
-  # texts in Spanish
-  librsvg2-bin qt6-translations-l10n
+  # the window icon (SVG icon engine), and the toolkit's own texts in Spanish
+  libqt6svg6 qt6-translations-l10n
   # the real-window tests
   xvfb xdotool xclip x11-utils openbox wmctrl imagemagick
   # the accessibility test: the session and accessibility buses, and a screen reader's view
@@ -21,7 +20,7 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # the Debian package (scripts/package.sh: debian/control's Build-Depends) and its checks
   # (packaging/check_package.sh, packaging/check_reproducible.sh)
-  dpkg-dev debhelper locales-all lintian appstream desktop-file-utils groff-base man-db
+  dpkg-dev debhelper locales-all lintian appstream desktop-file-utils librsvg2-bin groff-base man-db
   # the cross builds and their tests under emulation (GoogleTest from libgtest-dev's sources)
   g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-powerpc64le-linux-gnu
   g++-riscv64-linux-gnu qemu-user

@@ -2,7 +2,6 @@
 // The main window built from the control table, each key running its engine operation.
 #include "ui/Unit1.h"
 
-#include <QDirIterator>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -247,16 +246,6 @@ void TForm1::PressAndTell(const Key& key)
     Press(key, *this);
     announcer_->Announce(ResultMessage(key, display != Pantalla->text(), indicator != CampoMemoria->text(),
                                        Pantalla->text(), !CampoMemoria->text().isEmpty()));
-}
-
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    QDirIterator drawings(QStringLiteral(":/marbeto/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                          QDirIterator::Subdirectories);
-    while (drawings.hasNext())
-        icon.addFile(drawings.next());
-    return icon;
 }
 
 void TForm1::Salir1Click(TObject*)

@@ -62,7 +62,7 @@ int main()
     displayOpened = true;
     if (!marbeto::StartAccessibility())
         EndBecause("no se pudo crear un hilo de ejecución (límite de procesos o de memoria); el programa termina.");
-    application.SetIcon(marbeto::ProgramIcon());
+    application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
     // Lets the desktop match the window to ui/marbeto.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("marbeto"));
     return marbeto::RunApplication(application, QStringLiteral("Marbeto"), marbeto::Form1);

@@ -22,7 +22,8 @@ private slots:
         QCOMPARE(StateOf(form), (State{"0", "", 0, 0, true, false, 0}));
         QVERIFY(!form.ScrollArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!form.ScrollArea()->verticalScrollBar()->isVisible());
-        QVERIFY2(!ProgramIcon().pixmap(32, 32).isNull(), "the icon resource is missing");
+        QVERIFY2(!QIcon(QStringLiteral(":/marbeto/marbeto.svg")).pixmap(32, 32).isNull(),
+                 "the icon resource or the SVG icon engine is missing");
     }
 
     void layout_data()

@@ -240,7 +240,7 @@ int RunWindowTest(int argc, char** argv)
 {
     TApplication application;
     application.SetTitle(QStringLiteral("Marbeto"));
-    application.SetIcon(ProgramIcon());
+    application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
     Test test;
     char** const end = argv + argc;
     char** const separator = std::find_if(argv, end, [](const char* arg) { return std::strcmp(arg, "--") == 0; });

@@ -11,7 +11,6 @@
 #include "runtime/fault_path.h"
 
 class QApplication;
-class QIcon;
 class QObject;
 
 namespace marbeto {
@@ -42,8 +41,9 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // The icon of every window and of the task-bar entry.
-    void SetIcon(const QIcon& icon);
+    // The icon of every window and of the task-bar entry. It is drawn once the main form is
+    // on screen, so that drawing it does not hold up the window.
+    void SetIcon(const QString& resource);
 
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
@@ -83,6 +83,7 @@ private:
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> settingsWatcher_;
     QString title_;
+    QString iconResource_;
     std::unique_ptr<TForm> mainForm_;
     bool running_ = false;
     int terminateRequests_ = 0;

@@ -4,7 +4,6 @@
 // "VERSIÓN BETA" label and the menu. It does no arithmetic: each key runs one engine operation.
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <string>
 
@@ -107,9 +106,6 @@ private:
 
 // The about text: ten lines joined by line feeds.
 extern const char* const kAboutText;
-
-// The window icon: the program's PNG drawings of it, every size.
-QIcon ProgramIcon();
 
 // The program's one window, once the application has built it.
 extern TForm1* Form1;
