@@ -19,22 +19,20 @@
 
 namespace {
 
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QWidget* MakeControl(const marbeto::Control& row, QWidget* client)
 {
     switch (row.kind) {
     case marbeto::ControlKind::Key:
-        return new QPushButton(FromView(marbeto::Caption(row)), client);
+        return new QPushButton(QString::fromUtf8(marbeto::Caption(row)), client);
     case marbeto::ControlKind::Edit:
-        return new QLineEdit(FromView(row.text), client);
+        return new QLineEdit(QString::fromUtf8(row.text), client);
     case marbeto::ControlKind::Group: {
         auto* box = new QFrame(client);
         box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return box;
     }
     case marbeto::ControlKind::Label:
-        return new QLabel(FromView(row.text), client);
+        return new QLabel(QString::fromUtf8(row.text), client);
     }
     return nullptr;
 }
@@ -55,13 +53,13 @@ int main(int argc, char** argv)
     std::map<std::string_view, QMenu*> menus;
     for (const marbeto::MenuEntry& entry : marbeto::MenuEntries()) {
         if (entry.menu.empty())
-            menus[entry.name] = bar->addMenu(FromView(entry.caption));
+            menus[entry.name] = bar->addMenu(QString::fromUtf8(entry.caption));
         else if (entry.caption == "-")
             menus.at(entry.menu)->addSeparator();
         else if (entry.name == "Salir1")
-            menus.at(entry.menu)->addAction(FromView(entry.caption), &application, &QApplication::quit);
+            menus.at(entry.menu)->addAction(QString::fromUtf8(entry.caption), &application, &QApplication::quit);
         else
-            menus.at(entry.menu)->addAction(FromView(entry.caption));
+            menus.at(entry.menu)->addAction(QString::fromUtf8(entry.caption));
     }
     layout->setMenuBar(bar);
 

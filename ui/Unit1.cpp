@@ -46,11 +46,10 @@ const QStringList kWindowFamilies{QStringLiteral("MS Sans Serif"), QStringLitera
 const QStringList kLabelFamilies{QStringLiteral("Myriad Condensed Web"), QStringLiteral("DejaVu Sans Condensed"),
                                  QStringLiteral("DejaVu Sans")};
 
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QWidget* MakeKey(QWidget* client, const Control& row)
 {
-    auto* key = new TButton(client, FromView(row.name), FromView(Caption(row)));
+    auto* key = new TButton(client, QString::fromUtf8(row.name), QString::fromUtf8(Caption(row)));
     if (row.pointer == Pointer::Hand)
         key->setCursor(Qt::PointingHandCursor);
     return key;
@@ -58,8 +57,8 @@ QWidget* MakeKey(QWidget* client, const Control& row)
 
 QWidget* MakeEdit(QWidget* client, const Control& row)
 {
-    auto* edit = new TEdit(client, FromView(row.name));
-    edit->setText(FromView(row.text));
+    auto* edit = new TEdit(client, QString::fromUtf8(row.name));
+    edit->setText(QString::fromUtf8(row.text));
     edit->setFont(PixelFont(kWindowFamilies, 19));
     return edit;
 }
@@ -68,9 +67,9 @@ QWidget* MakeEdit(QWidget* client, const Control& row)
 QWidget* MakeLabel(QWidget* client, const Control& row)
 {
     auto* label = new QLabel(client);
-    label->setObjectName(FromView(row.name));
+    label->setObjectName(QString::fromUtf8(row.name));
     label->setTextFormat(Qt::PlainText);
-    label->setText(FromView(row.text));
+    label->setText(QString::fromUtf8(row.text));
     label->setFocusPolicy(Qt::NoFocus);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFont(PixelFont(kLabelFamilies, 16, true));
@@ -90,7 +89,7 @@ std::vector<QWidget*> TabOrder(const QWidget& client)
     std::sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) { return a->tab < b->tab; });
     std::vector<QWidget*> order;
     for (const Control* row : stops)
-        order.push_back(client.findChild<QWidget*>(FromView(row->name)));
+        order.push_back(client.findChild<QWidget*>(QString::fromUtf8(row->name)));
     return order;
 }
 
@@ -133,7 +132,7 @@ void TForm1::MakeControls()
         switch (row.kind) {
         case ControlKind::Key: control = MakeKey(c, row); break;
         case ControlKind::Edit: control = MakeEdit(c, row); break;
-        case ControlKind::Group: control = AddGroup(FromView(row.name)); break;
+        case ControlKind::Group: control = AddGroup(QString::fromUtf8(row.name)); break;
         case ControlKind::Label: control = MakeLabel(c, row); break;
         }
         control->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
@@ -143,7 +142,7 @@ void TForm1::MakeControls()
     }
     for (const Key& key : Keys()) {
         if (!key.click) continue;  // "%" only takes the focus
-        c->findChild<TButton*>(FromView(key.control))->OnClick = [this, &key](TObject*) { PressAndTell(key); };
+        c->findChild<TButton*>(QString::fromUtf8(key.control))->OnClick = [this, &key](TObject*) { PressAndTell(key); };
     }
 
     Pantalla = Child<TEdit>("Pantalla");
@@ -207,9 +206,9 @@ void TForm1::MakeMenu()
     MainMenu1 = new TMainMenu(this, QStringLiteral("MainMenu1"));
     std::map<std::string_view, TMenuItem*> made;
     for (const MenuEntry& entry : MenuEntries()) {
-        auto* item = new TMenuItem(this, FromView(entry.name), FromView(entry.caption));
+        auto* item = new TMenuItem(this, QString::fromUtf8(entry.name), QString::fromUtf8(entry.caption));
         if (!entry.description.empty())
-            item->SetDescription(FromView(entry.description));
+            item->SetDescription(QString::fromUtf8(entry.description));
         if (entry.menu.empty())
             MainMenu1->Add(item);
         else
@@ -234,9 +233,9 @@ void TForm1::Describe(QWidget* control, const Control& row)
     if (row.words.empty())
         return;
     control->setAccessibleName(QString::fromStdString(AccessibleName(row)));
-    control->setAccessibleDescription(FromView(row.description));
+    control->setAccessibleDescription(QString::fromUtf8(row.description));
     if (!row.toolTip.empty())
-        control->setToolTip(FromView(row.toolTip));
+        control->setToolTip(QString::fromUtf8(row.toolTip));
 }
 
 void TForm1::PressAndTell(const Key& key)

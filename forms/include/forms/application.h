@@ -48,7 +48,8 @@ public:
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
 
-    // Builds the main form; on a failure the reference is null and the failure passes on.
+    // Builds the program's one main form; on a failure the reference is null and the failure
+    // passes on.
     template <class Form>
     void CreateMainForm(Form*& reference)
     {
