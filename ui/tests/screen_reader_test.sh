@@ -62,10 +62,24 @@ expect_after() {
   wait_for "$seconds" said_in_order "$from" "$@" || { transcript "$from"; fail "Orca did not say, in order: $*"; }
 }
 
-# press KEY PATTERN...: presses a key and waits for Orca to say each pattern.
+# quiet: waits until Orca has said nothing for a moment. A key reaches Orca and then the window; Qt
+# waits 100 ms for Orca's answer and then gives the window the key even if Orca took it ("where am
+# I" would then also choose the menu item), so a key is pressed only once Orca is idle.
+quiet() {
+  local count
+  count=$(mark)
+  for _ in $(seq 1 20); do
+    sleep 0.5
+    [ "$(mark)" -eq "$count" ] && return 0
+    count=$(mark)
+  done
+}
+
+# press KEY PATTERN...: once Orca is quiet, presses a key and waits for Orca to say each pattern.
 press() {
   local key=$1 from
   shift
+  quiet
   from=$(mark)
   xdotool key --clearmodifiers "$key"
   expect_after "$from" 15 "$@"
