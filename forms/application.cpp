@@ -253,6 +253,9 @@ void TApplication::HandleEndRequests()
         if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
             ::sigaction(signal, &action, nullptr);
     }
+    // A display that dies while the program writes to it would end it by SIGPIPE; ignored, the
+    // write fails and the toolkit reports the broken connection, which ends the program with 0.
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 TApplication::~TApplication()
