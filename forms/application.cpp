@@ -166,18 +166,19 @@ void SetIconAfterFirstPaint(QWidget& form, const QString& resource)
 
 }  // namespace
 
-bool StartAccessibility()
+bool ThreadsCanStart()
 {
-    // The toolkit's accessibility bridge waits without limit for an answer from a thread of its
-    // own; where no thread can start (a process or memory limit), it would wait for ever.
     try {
         std::thread([] {}).join();
     } catch (const std::system_error&) {
         return false;
     }
-    // Started now, right after the trial, rather than by the first control that changes.
-    QAccessible::isActive();
     return true;
+}
+
+void StartAccessibility()
+{
+    QAccessible::isActive();
 }
 
 TWindowState WindowStateForShowMode(int showMode)

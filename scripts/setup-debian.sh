@@ -1,35 +1,64 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what Marbeto needs to build, run and test on Debian 12, when it is missing.
+# Installs what Marbeto needs to build, run and test on Debian 12 or 13, when it is missing.
+# Usage: setup-debian.sh                    installs every group below
+#        setup-debian.sh --list RELEASE G…  prints the packages of groups G on RELEASE (bookworm,
+#                                           trixie …), for a Debian root of the tests
 set -euo pipefail
 
-packages=(
-  # build and tests; clang (with its sanitizer run-times) compiles the sanitizer build
-  cmake ninja-build g++ libgtest-dev libbenchmark-dev locales clang libclang-rt-14-dev
+# One table of packages, in groups; every name exists on Debian 12 and on Debian 13. A group's
+# packages that differ by release are in GROUP@bookworm and GROUP@later (Debian 13 and on).
+declare -A groups=(
+  # build and tests; git copies the tree for the package (scripts/package.sh)
+  [build]="cmake ninja-build g++ libgtest-dev libbenchmark-dev locales git"
+  # clang (with its sanitizer run-times) compiles the sanitizer build
+  [sanitize]="clang libclang-rt-dev"
   # every shell script checked (scripts/shellcheck.sh)
-  shellcheck
-  # the window
-  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
-  # the window icon (SVG icon engine), and the toolkit's own texts in Spanish
-  libqt6svg6 qt6-translations-l10n
-  # the real-window tests
-  xvfb xdotool xclip x11-utils openbox wmctrl imagemagick
-  # the accessibility test: the session and accessibility buses, and a screen reader's view
-  dbus at-spi2-core python3-pyatspi
-  # the screen reader test: Orca speaking Spanish through speech-dispatcher and espeak-ng
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  # the Debian package (scripts/package.sh: debian/control's Build-Depends) and its checks
+  [lint]="shellcheck"
+  # the window; its icons drawn at build time; the toolkit's own texts in Spanish
+  [window]="qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra libqt6svg6
+            qt6-translations-l10n librsvg2-bin"
+  # the SVG icon engine: in libqt6svg6 on Debian 12, a package of its own from Debian 13 on
+  [window@bookworm]=""
+  [window@later]="qt6-svg-plugins"
+  # the real-window tests; the accessibility test (session and accessibility buses, a screen
+  # reader's view); the screen reader test (Orca speaking Spanish through speech-dispatcher)
+  [window-tests]="xvfb xdotool xclip x11-utils openbox wmctrl imagemagick dbus at-spi2-core
+                  python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng"
+  # the Debian package (debian/control's Build-Depends) and its checks
   # (packaging/check_package.sh, packaging/check_reproducible.sh)
-  dpkg-dev debhelper locales-all lintian appstream desktop-file-utils librsvg2-bin groff-base man-db
+  [package]="dpkg-dev debhelper locales-all lintian appstream desktop-file-utils librsvg2-bin
+             groff-base man-db"
   # the cross builds and their tests under emulation (GoogleTest from libgtest-dev's sources)
-  g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-powerpc64le-linux-gnu
-  g++-riscv64-linux-gnu qemu-user
+  [cross]="g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
+           g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu qemu-user"
+  # the Debian roots of the tests (scripts/debian-root.sh)
+  [roots]="mmdebstrap"
 )
+all_groups=(build sanitize lint window window-tests package cross roots)
+
+# packages_of RELEASE GROUP…
+packages_of() {
+  local release=$1 group
+  shift
+  [ "$release" = bookworm ] || release=later
+  for group in "$@"; do
+    [ -n "${groups[$group]+set}" ] || { echo "setup-debian.sh: no group '$group'" >&2; exit 2; }
+    # shellcheck disable=SC2086  # a group is a list of names
+    printf '%s\n' ${groups[$group]} ${groups[$group@$release]:-}
+  done | sort -u
+}
+
+if [ "${1:-}" = --list ]; then
+  shift
+  packages_of "$@"
+  exit 0
+fi
 
 missing=()
-for package in "${packages[@]}"; do
+while read -r package; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
+done < <(. /etc/os-release && packages_of "${VERSION_CODENAME:-}" "${all_groups[@]}")
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

@@ -5,10 +5,19 @@
 # UndefinedBehaviorSanitizer, on the extended type computed with integers and its portable 128-bit
 # path, the window and its tests included both times; then in cross builds for 32- and 64-bit ARM,
 # s390x, ppc64el and riscv64 under qemu-user, the console's output the same in every build; then
-# builds the Debian package from a clean build and checks it as the distribution checks it.
+# builds the Debian package from a clean build and checks it as the distribution checks it. Last,
+# in Debian roots made and cached by scripts/debian-root.sh: the normal build and every test on
+# Debian 13, and the source package built in clean Debian 12 and Debian 13 build roots.
+# Usage: test.sh [--without-roots]     --without-roots leaves out the Debian roots
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+with_roots=yes
+case ${1:-} in
+  "") ;;
+  --without-roots) with_roots=no ;;
+  *) echo "usage: scripts/test.sh [--without-roots]" >&2; exit 2 ;;
+esac
 
 scripts/setup-debian.sh
 
@@ -39,3 +48,14 @@ done
 DEB_BUILD_OPTIONS=nocheck scripts/package.sh
 packaging/check_package.sh build-package
 packaging/check_reproducible.sh build-package
+
+[ "$with_roots" = yes ] || { echo "The Debian roots were left out (--without-roots)"; exit 0; }
+# Debian 13: Qt 6.8, GCC 14, Orca 48; the same tests, the console's answers the same bytes.
+root=$(scripts/debian-root.sh make trixie tests)
+# shellcheck disable=SC2016  # expanded by the shell inside the root
+scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c 'cd "$0" && cmake --preset debian13 >/dev/null &&
+  cmake --build --preset debian13 -j "$1" && ctest --preset debian13 -j "$1" &&
+  scripts/compare-console.sh build build-debian13' "$PWD" "$jobs"
+# Build-Depends proven on both releases.
+packaging/check_build_root.sh build-package bookworm
+packaging/check_build_root.sh build-package trixie

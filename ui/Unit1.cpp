@@ -142,7 +142,7 @@ void TForm1::MakeControls()
     }
     for (const Key& key : Keys()) {
         if (!key.click) continue;  // "%" only takes the focus
-        c->findChild<TButton*>(QString::fromUtf8(key.control))->OnClick = [this, &key](TObject*) { PressAndTell(key); };
+        Child<TButton>(key.control)->OnClick = [this, &key](TObject*) { PressAndTell(key); };
     }
 
     Pantalla = Child<TEdit>("Pantalla");

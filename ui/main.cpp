@@ -24,16 +24,25 @@ bool displayOpened = false;
 }
 
 // The toolkit's own lines on a missing or lost display: the program's Spanish line says all a
-// user needs, and the plugin's line would wrongly suggest a broken installation.
+// user needs, and the plugin's lines would wrongly suggest a broken installation (a missing
+// library, from Qt 6.5 on).
 bool IsMissingDisplayNotice(const QMessageLogContext& context, const QString& message)
 {
     const QLatin1String category(context.category ? context.category : "");
     return (category == QLatin1String("qt.qpa.xcb") && message.startsWith(QLatin1String("could not connect to display"))) ||
            (category == QLatin1String("qt.qpa.plugin") &&
-            message.startsWith(QLatin1String("Could not load the Qt platform plugin"))) ||
+            (message.startsWith(QLatin1String("Could not load the Qt platform plugin")) ||
+             message.startsWith(QLatin1String("From 6.5.0, xcb-cursor0")))) ||
            // A broken connection takes no request at all, the window icon included.
            (message.startsWith(QLatin1String("Ignoring window icon")) &&
             message.endsWith(QLatin1String("request length 0.")));
+}
+
+// A locale without UTF-8 (none set at all, say) for which the toolkit chose a UTF-8 one itself,
+// as from Qt 6.5 on: nothing for the user to do.
+bool IsLocaleSwitchNotice(const QString& message)
+{
+    return message.startsWith(QLatin1String("Detected locale")) && message.contains(QLatin1String("has switched to"));
 }
 
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -42,7 +51,7 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         // The toolkit says this just before it ends the process with status 1.
         if (message.startsWith(QLatin1String("The X11 connection broke")))
             EndBecause("se perdió la conexión con la pantalla; el programa termina.");
-        if (!IsMissingDisplayNotice(context, message))
+        if (!IsMissingDisplayNotice(context, message) && !IsLocaleSwitchNotice(message))
             standardHandler(type, context, message);
         return;
     }
@@ -58,10 +67,11 @@ int main()
     // Before the toolkit opens anything, so that no connection takes descriptor 2.
     marbeto::OpenStandardDescriptors();
     standardHandler = qInstallMessageHandler(HandleMessage);
+    if (!marbeto::ThreadsCanStart())
+        EndBecause("no se pudo crear un hilo de ejecución (límite de procesos o de memoria); el programa termina.");
     marbeto::TApplication application;
     displayOpened = true;
-    if (!marbeto::StartAccessibility())
-        EndBecause("no se pudo crear un hilo de ejecución (límite de procesos o de memoria); el programa termina.");
+    marbeto::StartAccessibility();
     application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
     // Lets the desktop match the window to ui/marbeto.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("marbeto"));

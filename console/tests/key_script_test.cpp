@@ -2,6 +2,7 @@
 // The console's answers to whole scripts: the JSON lines, the stops and their messages, and the JSON text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 

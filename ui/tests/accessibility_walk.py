@@ -36,7 +36,7 @@ def walk(node):
 def frame_of(app, title):
     while time.monotonic() < DEADLINE:
         for window in app:
-            if window is not None and window.name == title and window.getRoleName() in ("frame", "dialog"):
+            if window is not None and window.name == title and window.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
                 return window
         time.sleep(0.1)
     fail("no window %r" % title)
@@ -50,15 +50,16 @@ for node in nodes:
     by_name.setdefault(node.name, []).append(node)
 
 
+# Roles are compared, not their names, which differ between versions of the accessibility library.
 def only(name, role):
-    found = [n for n in by_name.get(name, []) if n.getRoleName() == role]
+    found = [n for n in by_name.get(name, []) if n.getRole() == role]
     if len(found) != 1:
         fail("%d %s named %r, not one" % (len(found), role, name))
     return found[0]
 
 
 # Every key is a push button with a Spanish name and description of its own.
-keys = [n for n in nodes if n.getRoleName() == "push button"]
+keys = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 if len(keys) != 41:
     fail("%d push buttons, not 41" % len(keys))
 for key in keys:
@@ -68,20 +69,20 @@ if len({k.name for k in keys}) != 41:
     fail("two keys share a name")
 
 expected = {
-    "1/24, dividir por 24": "push button",
-    "*144, multiplicar por 144": "push button",
-    "Pies --> m, pies a metros": "push button",
-    "mm --> Pulgadas, milímetros a pulgadas": "push button",
-    "raíz, raíz cuadrada": "push button",
-    "MS, guardar en memoria": "push button",
-    "Escalas": "panel",
-    "Teclado": "panel",
-    "Unidades": "panel",
-    "Pantalla": "text",
-    "Indicador de memoria": "text",
-    "Salir": "menu item",
-    "Acerca de": "menu item",
-    "Temas de Ayuda": "menu item",
+    "1/24, dividir por 24": pyatspi.ROLE_PUSH_BUTTON,
+    "*144, multiplicar por 144": pyatspi.ROLE_PUSH_BUTTON,
+    "Pies --> m, pies a metros": pyatspi.ROLE_PUSH_BUTTON,
+    "mm --> Pulgadas, milímetros a pulgadas": pyatspi.ROLE_PUSH_BUTTON,
+    "raíz, raíz cuadrada": pyatspi.ROLE_PUSH_BUTTON,
+    "MS, guardar en memoria": pyatspi.ROLE_PUSH_BUTTON,
+    "Escalas": pyatspi.ROLE_PANEL,
+    "Teclado": pyatspi.ROLE_PANEL,
+    "Unidades": pyatspi.ROLE_PANEL,
+    "Pantalla": pyatspi.ROLE_TEXT,
+    "Indicador de memoria": pyatspi.ROLE_TEXT,
+    "Salir": pyatspi.ROLE_MENU_ITEM,
+    "Acerca de": pyatspi.ROLE_MENU_ITEM,
+    "Temas de Ayuda": pyatspi.ROLE_MENU_ITEM,
 }
 for name, role in expected.items():
     node = only(name, role)
@@ -90,10 +91,10 @@ for name, role in expected.items():
 
 # Each group holds the keys it frames.
 for group, key in (("Escalas", "1/24, dividir por 24"), ("Teclado", "=, igual"), ("Unidades", "Pies --> m, pies a metros")):
-    if only(key, "push button").parent.name != group:
+    if only(key, pyatspi.ROLE_PUSH_BUTTON).parent.name != group:
         fail("%r is not in the group %r" % (key, group))
 
-display = only("Pantalla", "text")
+display = only("Pantalla", pyatspi.ROLE_TEXT)
 
 
 def display_text():
@@ -106,7 +107,7 @@ if display_text() != "0":
 
 
 def press(name):
-    key = only(name, "push button")
+    key = only(name, pyatspi.ROLE_PUSH_BUTTON)
     action = key.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:

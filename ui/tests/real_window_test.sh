@@ -12,7 +12,7 @@ set -uo pipefail
 program=${1:?usage: real_window_test.sh path/to/marbeto}
 . "$(dirname "$0")/x_session.sh"
 app_pid=""
-trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; session_cleanup' EXIT
+trap 'status=$?; [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; session_cleanup "$status"' EXIT
 
 start_display 1024x768
 xvfb_pid=${session_pids[-1]}

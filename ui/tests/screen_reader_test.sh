@@ -23,6 +23,7 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"
 DefaultModule espeak-ng
+DisableAutoSpawn
 Include "/etc/speech-dispatcher/clients/*.conf"
 CONF
 
@@ -34,8 +35,12 @@ wait_for 10 a11y_bus_ready || fail "the accessibility bus did not start"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
   fail "the screen reader's status could not be set"
-speech-dispatcher --spawn --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
-  2>>"$session_work/speech-dispatcher.log" || fail "speech-dispatcher did not start"
+# In the foreground, as one of the session's processes, so that it ends with the test; with its
+# socket in place before Orca starts, so that Orca's client never spawns a daemon of its own.
+speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
+  2>>"$session_work/speech-dispatcher.log" &
+session_pids+=($!)
+wait_for 30 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "speech-dispatcher did not start"
 
 # Orca writes its debug file through a buffer; on a terminal it writes a line at a time.
 speech=$session_work/orca.out
@@ -47,14 +52,21 @@ spoken_since() { spoken | tail -n +"$(($1 + 1))"; }
 mark() { spoken | wc -l; }
 transcript() { echo "--- Orca said, from the step's start:" >&2; spoken_since "$1" >&2; }
 
-# said_in_order MARK PATTERN...: Orca said lines matching each extended regular expression, in
-# this order, since MARK.
+# said_in_order MARK PATTERN...: what Orca said since MARK holds text matching each extended
+# regular expression, in this order. Orca versions split the same speech into utterances
+# differently ("notificación 01." or "notificación", "01"), so the utterances are read as one
+# text: each without its closing full stop, joined by single spaces, with a space before and
+# after, so that a pattern marks the ends of words with spaces (" notificación 01 ").
 said_in_order() {
   local from=$1
   shift
-  spoken_since "$from" | awk -v n=$# 'BEGIN { for (i = 1; i < ARGC; i++) { p[i] = ARGV[i]; delete ARGV[i] }; k = 1 }
-                                     k <= n && $0 ~ p[k] { k++ }
-                                     END { exit k <= n }' "$@"
+  spoken_since "$from" | awk 'BEGIN { for (i = 1; i < ARGC; i++) { p[i] = ARGV[i]; delete ARGV[i] }; n = ARGC - 1 }
+                              { sub(/[ ]*\.?[ ]*$/, ""); sub(/^[ ]+/, ""); text = text " " $0 }
+                              END { text = text " "
+                                    for (k = 1; k <= n; k++) {
+                                      if (!match(text, p[k])) exit 1
+                                      text = substr(text, RSTART + RLENGTH - 1)
+                                    } }' "$@"
 }
 expect_after() {
   local from=$1 seconds=$2
@@ -114,30 +126,30 @@ wait_for 30 grep -qa 'SPEECH OUTPUT' "$speech" || fail "Orca did not start"
 from=$(mark)
 start_program marbeto "$program"
 wait_for 30 has_window Marbeto || fail "no window named Marbeto appeared"
-expect_after "$from" 30 '^Marbeto' '^Pantalla'
+expect_after "$from" 30 ' Marbeto' ' Pantalla'
 
 # A key says what is written on it and what it does.
 tab_to 'Pies --> m, pies a metros'
-expect_after "$tab_from" 15 '^Pies --> m, pies a metros' '^Convierte el valor de pies a metros'
+expect_after "$tab_from" 15 ' Pies --> m, pies a metros' ' Convierte el valor de pies a metros'
 
 # 1 2 + 3 = =, with Space: each key speaks the display it leaves.
 tab_to '1 '
-press space '^notificación 01\.$'
+press space ' notificación 01 '
 tab_to '2 ' shift+Tab
-press space '^notificación 012\.$'
+press space ' notificación 012 '
 tab_to '+, sumar'
-press space '^notificación 012\.$'
+press space ' notificación 012 '
 tab_to '3 ' shift+Tab
-press space '^notificación 3\.$'
+press space ' notificación 3 '
 tab_to '=, igual'
-press space '^notificación 15\.$'
-press space '^notificación 30\.$'
+press space ' notificación 15 '
+press space ' notificación 30 '
 
 # The memory keys say what the memory holds.
 tab_to 'MS, guardar'
-press space '^notificación La memoria guarda un valor\.$'
+press space ' notificación La memoria guarda un valor '
 tab_to 'MC, borrar' shift+Tab
-press space '^notificación La memoria está vacía\.$'
+press space ' notificación La memoria está vacía '
 
 # The display is read whole.
 tab_to 'Pantalla'
@@ -146,29 +158,29 @@ xdotool type --delay 20 '155,555555555556'
 tab_to 'Pies --> m'
 from=$(mark)
 xdotool key shift+Tab
-expect_after "$from" 15 '^Pantalla' '155,555555555556'
+expect_after "$from" 15 ' Pantalla' ' 155,555555555556 '
 
 # A fault: the error box is spoken as an error, with its whole message; Enter closes it and the
 # focus is back on the key.
 xdotool key ctrl+a
 xdotool type --delay 20 'abc'
 tab_to '+, sumar'
-press space '^alerta Marbeto' "^'.*abc.*' is not a valid floating point value\\.$" '^Error\.$'
-press Return '^\+, sumar'
+press space ' alerta Marbeto' " '[^']*abc[^']*' is not a valid floating point value " ' Error '
+press Return ' \+, sumar'
 
 # The menu by keyboard: Alt gives the menu bar the keyboard and Down opens the menu; Orca's
 # "where am I" tells each item's own letter, Alt with it on the menu bar and the letter alone in
 # an open menu.
-press alt '^Archivo'
-press KP_Enter '^Archivo' '^Alt\+A$'
-press Down '^Salir'
-press KP_Enter '^Salir' '^S$'
-press Right '^Temas de Ayuda'
-press KP_Enter '^Temas de Ayuda' '^T$'
-press Down '^Acerca de'
-press KP_Enter '^Acerca de' '^A$'
-press Escape '^Ayuda'
-press Escape '.'
+press alt ' Archivo'
+press KP_Enter ' Archivo' ' Alt\+A '
+press Down ' Salir'
+press KP_Enter ' Salir' ' S '
+press Right ' Temas de Ayuda'
+press KP_Enter ' Temas de Ayuda' ' T '
+press Down ' Acerca de'
+press KP_Enter ' Acerca de' ' A '
+press Escape ' Ayuda'
+press Escape '[^ ]'
 
 end_program
 echo "PASS: Orca spoke keys, results, memory, the whole display, the error box and the menu"

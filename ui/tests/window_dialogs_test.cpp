@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, displayAfter);
         TForm1& form = ShownForm();
         form.Pantalla->setText(display);
-        auto* control = form.Client()->findChild<TButton*>(key);
+        auto* control = dynamic_cast<TButton*>(form.Client()->findChild<QWidget*>(key));
         const auto seen = WithBox([&] { Click(control); }, PressOk);
         QVERIFY(seen);
         QCOMPARE(seen->caption, QStringLiteral("Marbeto"));

@@ -94,7 +94,7 @@ private slots:
         TForm1& form = ShownForm();
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const QString name = QString::fromUtf8(keys[i].control);
-            auto* control = form.Client()->findChild<TButton*>(name);
+            auto* control = dynamic_cast<TButton*>(form.Client()->findChild<QWidget*>(name));
             QVERIFY2(control, qPrintable(name));
             QCOMPARE(control->text(), QString::fromUtf8(keys[i].caption));
             Load(form, kMidCalculation);

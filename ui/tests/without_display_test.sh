@@ -2,18 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # With no display to show the window on, the program says so plainly, in one line that is all it
 # writes (none of the toolkit's own lines before it), and ends with exit code 0: with no display
-# named, and with one named that does not exist.
+# named, with one named that does not exist, and with no display and no locale set at all (where
+# the toolkit picks a UTF-8 locale of its own).
 # Usage: without_display_test.sh path/to/marbeto
 set -uo pipefail
 
 program=${1:?usage: without_display_test.sh path/to/marbeto}
 expected="marbeto: no se pudo abrir ninguna pantalla en la que mostrar la ventana."
-for display in "" ":99999"; do
-  if [ -z "$display" ]; then
-    output=$(env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null)
-  else
-    output=$(env --unset=WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null)
-  fi
+for display in "" ":99999" "none, empty environment"; do
+  case $display in
+    "") output=$(env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null) ;;
+    none*) output=$(env -i "$program" 2>&1 </dev/null) ;;
+    *) output=$(env --unset=WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null) ;;
+  esac
   status=$?
   if [ "$status" -ne 0 ] || [ "$output" != "$expected" ]; then
     printf "FAIL: display '%s': exit code %s, output:\n%s\n" "$display" "$status" "$output" >&2

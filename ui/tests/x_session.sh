@@ -2,16 +2,41 @@
 # shellcheck shell=bash
 # Shared by the real-window tests (source it): a virtual X display, a window manager, a private
 # session bus, and ways to read a window's place as the window manager shows it.
-# Everything started here is ended when the sourcing script exits.
+# Everything started here is ended when the sourcing script exits; a process of the session still
+# running then (a daemon that detached itself, a service the bus started) fails the test.
 
 session_work=$(mktemp -d)
 session_pids=()
+# Every process the session starts inherits this mark, whatever it does with its parent.
+export MARBETO_TEST_SESSION=$session_work
 
+# The processes that carry this session's mark, but for this shell and its own children.
+session_leftovers() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = $$ ] && continue
+    [ "$(awk '{print $4}' "/proc/$pid/stat" 2>/dev/null)" = $$ ] && continue
+    grep -qsxzF "MARBETO_TEST_SESSION=$session_work" "$environ" && echo "$pid"
+  done
+}
+
+# session_cleanup [STATUS]: STATUS is the script's exit status, by default the last command's.
 session_cleanup() {
-  local pid
+  local status=${1:-$?} pid left
   for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
   for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
+  # Services started on the session bus end when it goes, in a moment.
+  wait_for 10 test -z "$(session_leftovers)"
+  left=$(session_leftovers)
+  if [ -n "$left" ]; then
+    echo "FAIL: the session left running:" >&2
+    for pid in $left; do tr '\0' ' ' <"/proc/$pid/cmdline" >&2; echo >&2; kill -KILL "$pid" 2>/dev/null; done
+    status=1
+  fi
   rm -rf "$session_work"
+  exit "$status"
 }
 trap session_cleanup EXIT
 

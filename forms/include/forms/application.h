@@ -28,9 +28,13 @@ TWindowState WindowStateForShowMode(int showMode);
 // not a number.
 int StartupShowMode();
 
-// Starts the toolkit's accessibility bridge, which needs a thread of its own; false, and nothing
-// started, where no thread can be started.
-bool StartAccessibility();
+// Whether a thread can be started. The toolkit waits without limit for threads of its own (the
+// session bus while the application is made, the accessibility bridge after), so where none can
+// start (a process or memory limit) it would wait for ever: asked before the application is made.
+bool ThreadsCanStart();
+
+// Starts the toolkit's accessibility bridge now rather than at the first control that changes.
+void StartAccessibility();
 
 class TApplication {
 public:

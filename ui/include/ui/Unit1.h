@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <string>
+#include <string_view>
 
 #include "engine/calculadora.h"
 #include "engine/keys.h"
@@ -93,9 +94,10 @@ private:
     void MakeMenu();
     void Describe(QWidget* control, const Control& row);
     template <class Control>
-    Control* Child(const char* name) const
+    Control* Child(std::string_view name) const
     {
-        return dynamic_cast<Control*>(Client()->findChild<QWidget*>(QString::fromUtf8(name)));
+        // By name as a plain widget: our control classes carry no meta-object of their own.
+        return dynamic_cast<Control*>(Client()->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size()))));
     }
 
     // Runs the key and tells a screen reader what it left in the display and the memory.
