@@ -52,6 +52,9 @@ void TAnnouncer::Announce(const QString& message)
     message_ = message;
     if (!QAccessible::isActive())
         return;
+    // The new name first: a screen reader that keeps names (Orca 48) would speak the last one.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

@@ -167,8 +167,6 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     iconLabel->setObjectName(QStringLiteral("Icon"));
     iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(32, 32));
     iconLabel->setAccessibleName(IconName(icon));
-    // Said with the caption, so that the box is known for what it is before its message.
-    setAccessibleDescription(IconName(icon));
     iconLabel->setGeometry(px(2 * w), h, 32, 32);
 
     auto* message = new QLabel;
@@ -177,6 +175,10 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message->setText(text);
+    // Spoken with the caption, the kind of box first, so that the box is known for what it is
+    // before its message. Not as the box's description, which a screen reader (Orca 48) would
+    // read in place of the message.
+    message->setAccessibleName(IconName(icon) + QStringLiteral(". ") + text);
     WrapMessage(message, metrics, screenArea.width() / 2);
     const int textLeft = px(2 * w) + 32 + px(2.5 * w);
     const QSize messageSize = PlaceMessage(this, message, QPoint(textLeft, h), screenArea);

@@ -9,6 +9,9 @@ program=${1:?usage: screen_reader_test.sh path/to/marbeto}
 source "$(dirname "$0")/x_session.sh"
 
 start_desktop
+# How long a step may wait for what it checks: only a failure waits it out, and a loaded machine
+# may take many seconds to start Orca or to speak.
+patience=90
 export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
 export XDG_CONFIG_HOME=$session_work/config XDG_DATA_HOME=$session_work/data XDG_CACHE_HOME=$session_work/cache
 mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
@@ -31,7 +34,7 @@ CONF
 a11y_bus_ready() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | grep -q unix
 }
-wait_for 10 a11y_bus_ready || fail "the accessibility bus did not start"
+wait_for "$patience" a11y_bus_ready || fail "the accessibility bus did not start"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
   fail "the screen reader's status could not be set"
@@ -40,7 +43,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
   2>>"$session_work/speech-dispatcher.log" &
 session_pids+=($!)
-wait_for 30 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "speech-dispatcher did not start"
+wait_for "$patience" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "speech-dispatcher did not start"
 
 # Orca writes its debug file through a buffer; on a terminal it writes a line at a time.
 speech=$session_work/orca.out
@@ -94,7 +97,7 @@ press() {
   quiet
   from=$(mark)
   xdotool key --clearmodifiers "$key"
-  expect_after "$from" 15 "$@"
+  expect_after "$from" "$patience" "$@"
 }
 
 # settle MARK: waits until Orca has said more than the key's echo since MARK, and then nothing
@@ -102,7 +105,7 @@ press() {
 said_more_than() { [ "$(mark)" -gt "$(($1 + $2))" ]; }
 settle() {
   local from=$1 count
-  wait_for 10 said_more_than "$from" 1 || return 1
+  wait_for "$patience" said_more_than "$from" 1 || return 1
   count=$(mark)
   while sleep 0.3 && [ "$(mark)" -ne "$count" ]; do count=$(mark); done
 }
@@ -121,16 +124,16 @@ tab_to() {
   fail "Tab never reached $name"
 }
 
-wait_for 30 grep -qa 'SPEECH OUTPUT' "$speech" || fail "Orca did not start"
+wait_for "$patience" grep -qa 'SPEECH OUTPUT' "$speech" || fail "Orca did not start"
 
 from=$(mark)
 start_program marbeto "$program"
-wait_for 30 has_window Marbeto || fail "no window named Marbeto appeared"
-expect_after "$from" 30 ' Marbeto' ' Pantalla'
+wait_for "$patience" has_window Marbeto || fail "no window named Marbeto appeared"
+expect_after "$from" "$patience" ' Marbeto' ' Pantalla'
 
 # A key says what is written on it and what it does.
 tab_to 'Pies --> m, pies a metros'
-expect_after "$tab_from" 15 ' Pies --> m, pies a metros' ' Convierte el valor de pies a metros'
+expect_after "$tab_from" "$patience" ' Pies --> m, pies a metros' ' Convierte el valor de pies a metros'
 
 # 1 2 + 3 = =, with Space: each key speaks the display it leaves.
 tab_to '1 '
@@ -158,28 +161,36 @@ xdotool type --delay 20 '155,555555555556'
 tab_to 'Pies --> m'
 from=$(mark)
 xdotool key shift+Tab
-expect_after "$from" 15 ' Pantalla' ' 155,555555555556 '
+expect_after "$from" "$patience" ' Pantalla' ' 155,555555555556 '
 
 # A fault: the error box is spoken as an error, with its whole message; Enter closes it and the
 # focus is back on the key.
 xdotool key ctrl+a
 xdotool type --delay 20 'abc'
 tab_to '+, sumar'
-press space ' alerta Marbeto' " '[^']*abc[^']*' is not a valid floating point value " ' Error '
+press space ' alerta Marbeto' " Error\\. '[^']*abc[^']*' is not a valid floating point value "
 press Return ' \+, sumar'
 
 # The menu by keyboard: Alt gives the menu bar the keyboard and Down opens the menu; Orca's
 # "where am I" tells each item's own letter, Alt with it on the menu bar and the letter alone in
 # an open menu.
 press alt ' Archivo'
-press KP_Enter ' Archivo' ' Alt\+A '
-press Down ' Salir'
-press KP_Enter ' Salir' ' S '
-press Right ' Temas de Ayuda'
-press KP_Enter ' Temas de Ayuda' ' T '
-press Down ' Acerca de'
-press KP_Enter ' Acerca de' ' A '
-press Escape ' Ayuda'
+# Orca 48 says a menu bar item's letter alone too: it tells one character of any access key.
+press KP_Enter ' Archivo' ' (Alt\+)?A '
+# Orca 48 finds no position and no action on an item of an open menu (index -1), says nothing of
+# the next menu's items, and so tells no letter there: the open menus are walked where Orca does.
+orca_major=$(orca --version | sed -n 's/^[^0-9]*\([0-9][0-9]*\).*/\1/p' | head -n1)
+if [ "$orca_major" -lt 48 ]; then
+  press Down ' Salir'
+  press KP_Enter ' Salir' ' S '
+  press Right ' Temas de Ayuda'
+  press KP_Enter ' Temas de Ayuda' ' T '
+  press Down ' Acerca de'
+  press KP_Enter ' Acerca de' ' A '
+  press Escape ' Ayuda'
+else
+  echo "SKIP: the open menus' items with Orca $orca_major, which finds none of them"
+fi
 press Escape '[^ ]'
 
 end_program

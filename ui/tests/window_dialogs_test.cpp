@@ -37,11 +37,13 @@ private slots:
         // desktop's boxes do.
         QAccessible::Role role = QAccessible::NoRole;
         QString iconSaid;
+        QString messageSaid;
         QString copied;
         const auto seen = WithBox([&] { result = ShowMessageDialog(text, TMsgDlgType(type), TMsgDlgButtons::mbOK, 0); },
                                   [&](QDialog* box) {
                                       role = QAccessible::queryAccessibleInterface(box)->role();
                                       iconSaid = box->findChild<QLabel*>(QStringLiteral("Icon"))->accessibleName();
+                                      messageSaid = box->findChild<QLabel*>(QStringLiteral("Message"))->accessibleName();
                                       QApplication::clipboard()->clear();
                                       QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
                                       copied = QApplication::clipboard()->text();
@@ -50,6 +52,7 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(iconSaid, iconName);
+        QCOMPARE(messageSaid, iconName + ". " + text);
         const QString rule = QStringLiteral("---------------------------\n");
         QCOMPARE(copied, rule + caption + "\n" + rule + text + "\n" + rule + "OK\n" + rule);
         QCOMPARE(seen->caption, caption);
