@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Marbeto needs to build, run and test on Debian 12 or 13, when it is missing.
 # Usage: setup-debian.sh                    installs every group below
-#        setup-debian.sh --list RELEASE G…  prints the packages of groups G on RELEASE (bookworm,
-#                                           trixie …), for a Debian root of the tests
+#        setup-debian.sh --list RELEASE [G…]  prints the packages of groups G (all when none) on
+#                                             RELEASE (bookworm, trixie …), for a Debian root
 set -euo pipefail
 
 # One table of packages, in groups; every name exists on Debian 12 and on Debian 13. A group's
@@ -50,6 +50,7 @@ packages_of() {
 }
 
 if [ "${1:-}" = --list ]; then
+  [ $# -gt 2 ] || set -- "$@" "${all_groups[@]}"
   shift
   packages_of "$@"
   exit 0

@@ -53,7 +53,11 @@ packaging/check_reproducible.sh build-package
 # Debian 13: Qt 6.8, GCC 14, Orca 48; the same tests, the console's answers the same bytes.
 root=$(scripts/debian-root.sh make trixie tests)
 # shellcheck disable=SC2016  # expanded by the shell inside the root
-scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c 'cd "$0" && cmake --preset debian13 >/dev/null &&
+# Every package the set-up installs exists there (apt-get's simulation in the root).
+scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c 'cd "$0" && apt-get update -qq &&
+  mapfile -t packages < <(scripts/setup-debian.sh --list trixie) &&
+  apt-get install --simulate -qq "${packages[@]}" >/dev/null && echo "Debian 13 has all ${#packages[@]} packages" &&
+  cmake --preset debian13 >/dev/null &&
   cmake --build --preset debian13 -j "$1" && ctest --preset debian13 -j "$1" &&
   scripts/compare-console.sh build build-debian13' "$PWD" "$jobs"
 # Build-Depends proven on both releases.
