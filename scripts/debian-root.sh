@@ -93,8 +93,15 @@ run_in_root() {
   mkdir -p "$archives/partial"
   scratch=$(mktemp -d)
   status=0
-  unshare --mount --pid --fork --kill-child --propagation private \
-    "$0" enter "$root" "$scratch" "$archives" "${binds[@]}" -- "$@" || status=$?
+  # unshare ignores SIGINT and SIGTERM while it waits, and the namespaces end only with their first
+  # process, which --kill-child kills when unshare dies: so an interruption kills unshare, and so
+  # does this script's own end, however it comes (--pdeathsig).
+  setpriv --pdeathsig KILL unshare --mount --pid --fork --kill-child --propagation private \
+    "$0" enter "$root" "$scratch" "$archives" "${binds[@]}" -- "$@" <&0 &
+  local inner=$!
+  trap 'kill -KILL "$inner" 2>/dev/null; wait "$inner"; rmdir "$scratch"; exit 130' INT TERM HUP
+  wait "$inner" || status=$?
+  trap - INT TERM HUP
   rmdir "$scratch"
   return "$status"
 }

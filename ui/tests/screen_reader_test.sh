@@ -172,25 +172,27 @@ press space ' alerta Marbeto' " Error\\. '[^']*abc[^']*' is not a valid floating
 press Return ' \+, sumar'
 
 # The menu by keyboard: Alt gives the menu bar the keyboard and Down opens the menu; Orca's
-# "where am I" tells each item's own letter, Alt with it on the menu bar and the letter alone in
-# an open menu.
-press alt ' Archivo'
-# Orca 48 says a menu bar item's letter alone too: it tells one character of any access key.
-press KP_Enter ' Archivo' ' (Alt\+)?A '
-# Orca 48 finds no position and no action on an item of an open menu (index -1), says nothing of
-# the next menu's items, and so tells no letter there: the open menus are walked where Orca does.
+# "where am I" (keypad Enter) tells each item's own letter, Alt with it on the menu bar and the
+# letter alone in an open menu. Orca 48 answers the toolkit that it did not take the keypad Enter
+# it acted on, so the window gets it as well and it would choose the item (Salir would end the
+# program): with Orca 48 the menus are walked without "where am I".
 orca_major=$(orca --version | sed -n 's/^[^0-9]*\([0-9][0-9]*\).*/\1/p' | head -n1)
+press alt ' Archivo'
 if [ "$orca_major" -lt 48 ]; then
+  press KP_Enter ' Archivo' ' Alt\+A '
   press Down ' Salir'
   press KP_Enter ' Salir' ' S '
   press Right ' Temas de Ayuda'
   press KP_Enter ' Temas de Ayuda' ' T '
   press Down ' Acerca de'
   press KP_Enter ' Acerca de' ' A '
-  press Escape ' Ayuda'
 else
-  echo "SKIP: the open menus' items with Orca $orca_major, which finds none of them"
+  echo "SKIP: Orca $orca_major's \"where am I\" in the menus, which the window would also act on"
+  press Down ' Salir'
+  press Right ' Temas de Ayuda'
+  press Down ' Acerca de'
 fi
+press Escape ' Ayuda'
 press Escape '[^ ]'
 
 end_program
