@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "console/json.h"
 #include "console/script_answers.h"
@@ -156,13 +157,16 @@ TEST(KeyScript, ChangesTheSeparatorForTheNextKeys)
 
 TEST(Json, EscapesControlsAndReplacesBrokenUtf8)
 {
+    using namespace std::string_view_literals;
     const struct {
-        const char* text;
+        std::string_view text;
         const char* json;
     } cases[] = {
         {"plain ñ €", R"("plain ñ €")"},
         {"\"\\", R"("\"\\")"},
         {"a\tb\x01\x7F", R"("a\tb\u0001\u007f")"},
+        // Every control character is escaped, the range's two ends included; a space is not.
+        {"\0\x1F \x7E"sv, R"("\u0000\u001f ~")"},
         {"\xC3", "\"\xEF\xBF\xBD\""},
         {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},
         {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},

@@ -60,13 +60,18 @@ for item in 'type TEXT' 'sep C' '--version' 'Pulgadas --> mm' 'Exit status'; do
 done
 expect_failure "--version on /dev/full" "cannot write standard output: No space left on device" \
   sh -c "$quoted --version >/dev/full"
-for argument in --nonsense -h script.txt; do
+# An argument that starts with "-" and has more is an option; a lone "-" (standard input, by
+# custom) is an argument like a file's name.
+for case in "--nonsense:unrecognized option" "-h:unrecognized option" "script.txt:unexpected argument" \
+            "-:unexpected argument"; do
+  argument=${case%%:*}
+  kind=${case#*:}
   out=$(printf '1\n' | "${program[@]}" "$argument" 2>"$errors")
   status=$?
   err=$(cat "$errors")
   [ "$status" -eq 2 ] || fail "$argument exited with $status"
   [ -z "$out" ] || fail "$argument still ran the script: $out"
-  case "$err" in *"'$argument'"*"--help"*) ;; *) fail "$argument gave the message: $err" ;; esac
+  case "$err" in "marbeto-keys: $kind '$argument'"*"--help"*) ;; *) fail "$argument gave the message: $err" ;; esac
 done
 
 # Under a limit on memory, a line too long to read or to answer ends the run with status 1 and
