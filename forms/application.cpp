@@ -322,7 +322,9 @@ void TApplication::Terminate()
 
 void TApplication::ShowErrorBoxText(const std::string& text)
 {
-    ShowMessageBox(title_, QStyle::SP_MessageBoxCritical, IsolateQuotedText(QString::fromStdString(text)));
+    // The main window's; before there is one, the window that is active, if any.
+    QWidget* owner = mainForm_ ? static_cast<QWidget*>(mainForm_.get()) : QApplication::activeWindow();
+    ShowMessageBox(owner, title_, QStyle::SP_MessageBoxCritical, IsolateQuotedText(QString::fromStdString(text)));
 }
 
 void TApplication::ReportFailure(const std::string& errorBoxText)

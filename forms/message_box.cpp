@@ -211,12 +211,12 @@ QAccessibleInterface* MessageBoxFactory(const QString&, QObject* object)
 
 }  // namespace
 
-int ShowMessageBox(const QString& caption, QStyle::StandardPixmap icon, const QString& text)
+int ShowMessageBox(QWidget* owner, const QString& caption, QStyle::StandardPixmap icon, const QString& text)
 {
     QPointer<QWidget> active = QApplication::activeWindow();
     int result = mrCancel;
     {
-        MessageBox box(active, caption, icon, text);
+        MessageBox box(owner, caption, icon, text);
         // Anything but OK (the close button, Alt+F4, the application ending) counts as closed.
         result = box.exec() == mrOk ? mrOk : mrCancel;
     }
@@ -226,17 +226,17 @@ int ShowMessageBox(const QString& caption, QStyle::StandardPixmap icon, const QS
     return result;
 }
 
-int ShowMessageDialog(const QString& text, TMsgDlgType type, TMsgDlgButtons, int)
+int ShowMessageDialog(QWidget* owner, const QString& text, TMsgDlgType type, TMsgDlgButtons, int)
 {
     switch (type) {
     case TMsgDlgType::mtWarning:
-        return ShowMessageBox(QStringLiteral("Warning"), QStyle::SP_MessageBoxWarning, text);
+        return ShowMessageBox(owner, QStringLiteral("Warning"), QStyle::SP_MessageBoxWarning, text);
     case TMsgDlgType::mtError:
-        return ShowMessageBox(QStringLiteral("Error"), QStyle::SP_MessageBoxCritical, text);
+        return ShowMessageBox(owner, QStringLiteral("Error"), QStyle::SP_MessageBoxCritical, text);
     case TMsgDlgType::mtInformation:
         break;
     }
-    return ShowMessageBox(QStringLiteral("Information"), QStyle::SP_MessageBoxInformation, text);
+    return ShowMessageBox(owner, QStringLiteral("Information"), QStyle::SP_MessageBoxInformation, text);
 }
 
 }  // namespace marbeto

@@ -272,7 +272,7 @@ void TForm1::SetMemoryIndicator(const std::string& text) { CampoMemoria->SetText
 
 int TForm1::ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext)
 {
-    return marbeto::ShowMessageDialog(QString::fromStdString(text), type, buttons, helpContext);
+    return marbeto::ShowMessageDialog(this, QString::fromStdString(text), type, buttons, helpContext);
 }
 
 }  // namespace marbeto

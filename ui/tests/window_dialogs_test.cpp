@@ -39,7 +39,7 @@ private slots:
         QString iconSaid;
         QString messageSaid;
         QString copied;
-        const auto seen = WithBox([&] { result = ShowMessageDialog(text, TMsgDlgType(type), TMsgDlgButtons::mbOK, 0); },
+        const auto seen = WithBox([&] { result = ShowMessageDialog(form_.get(), text, TMsgDlgType(type), TMsgDlgButtons::mbOK, 0); },
                                   [&](QDialog* box) {
                                       role = QAccessible::queryAccessibleInterface(box)->role();
                                       iconSaid = box->findChild<QLabel*>(QStringLiteral("Icon"))->accessibleName();
@@ -80,7 +80,7 @@ private slots:
         QFETCH(int, expected);
         int result = 0;
         const auto seen = WithBox(
-            [&] { result = ShowMessageDialog(QStringLiteral("x"), TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); },
+            [&] { result = ShowMessageDialog(form_.get(), QStringLiteral("x"), TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); },
             [how](QDialog* box) {
                 auto* ok = box->findChild<QPushButton*>(QStringLiteral("OK"));
                 switch (how) {
@@ -95,13 +95,33 @@ private slots:
         QCOMPARE(result, expected);
     }
 
+    // A box belongs to the window that shows it even while another window is active, so that the
+    // window system keeps it with that window.
+    void boxBelongsToTheWindowThatShowsIt()
+    {
+        TForm1& form = ShownForm();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QWidget* owner = nullptr;
+        const auto seen =
+            WithBox([&] { form.Acercade1Click(nullptr); },
+                    [&](QDialog* box) {
+                        owner = box->parentWidget();
+                        PressOk(box);
+                    });
+        QVERIFY(seen);
+        QCOMPARE(owner, static_cast<QWidget*>(&form));
+    }
+
     void longMessageWrapsWithinHalfTheScreen()
     {
         const QString words = QStringLiteral("palabra ").repeated(200).trimmed();
         const auto seen =
-            WithBox([&] { ShowMessageDialog(words, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0); }, PressOk);
+            WithBox([&] { ShowMessageDialog(form_.get(), words, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0); }, PressOk);
         const auto oneLine =
-            WithBox([&] { ShowMessageDialog(QStringLiteral("palabra"), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0); },
+            WithBox([&] { ShowMessageDialog(form_.get(), QStringLiteral("palabra"), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0); },
                     PressOk);
         QVERIFY(seen && oneLine);
         const int halfScreen = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
@@ -114,7 +134,7 @@ private slots:
     {
         const QString word(32767, QLatin1Char('a'));
         const auto seen =
-            WithBox([&] { ShowMessageDialog(word, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); }, PressOk);
+            WithBox([&] { ShowMessageDialog(form_.get(), word, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); }, PressOk);
         QVERIFY(seen);
         QCOMPARE(seen->text, word);
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -132,7 +152,7 @@ private slots:
         bool vertical = false;
         bool sideways = true;
         int wordWidth = 0;
-        const auto seen = WithBox([&] { ShowMessageDialog(words, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); },
+        const auto seen = WithBox([&] { ShowMessageDialog(form_.get(), words, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0); },
                                   [&](QDialog* box) {
                                       auto* scroller = box->findChild<QScrollArea*>();
                                       auto* message = box->findChild<QLabel*>(QStringLiteral("Message"));
