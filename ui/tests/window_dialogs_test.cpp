@@ -305,10 +305,22 @@ private slots:
     }
 
     // A paste the memory cannot take fails inside the toolkit's editing, which may already have
-    // changed the text: the error box says so, and the display, its caret and the calculation stay
-    // as they were.
+    // changed the text: the error box says so, and the display, its caret or selection (its
+    // direction included) and the calculation stay as they were.
+    void pasteBeyondMemoryIsRefused_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::newRow("bare caret") << 1 << 1 << QStringLiteral("132");
+        QTest::newRow("selection made leftwards") << 2 << 0 << QStringLiteral("3");
+    }
+
     void pasteBeyondMemoryIsRefused()
     {
+        QFETCH(int, anchor);
+        QFETCH(int, caret);
+        QFETCH(QString, typedAfter);
 #ifdef MARBETO_SANITIZED
         QSKIP("the toolkit's paste, built without exception cleanups, leaks its copy of the clipboard "
               "text when the failure passes through it; LeakSanitizer would report that leak");
@@ -316,7 +328,7 @@ private slots:
         TForm1& form = ShownForm();
         Load(form, kMidCalculation);
         form.Pantalla->setFocus(Qt::OtherFocusReason);
-        form.Pantalla->setCursorPosition(1);
+        form.Pantalla->setSelection(anchor, caret - anchor);
         QApplication::clipboard()->setText(QString(10'000'000, u'7'));
         failAllocationsFrom = 8'000'000;
         const auto seen = WithBox([&] { QTest::keyClick(form.Pantalla, Qt::Key_V, Qt::ControlModifier); }, PressOk);
@@ -326,11 +338,12 @@ private slots:
         QCOMPARE(seen->caption, QStringLiteral("Marbeto"));
         QCOMPARE(seen->text, QStringLiteral("Out of memory."));
         QCOMPARE(StateOf(form), kMidCalculation);
-        QCOMPARE(form.Pantalla->cursorPosition(), 1);
-        QVERIFY(!form.Pantalla->hasSelectedText());
+        QCOMPARE(form.Pantalla->cursorPosition(), caret);
+        QCOMPARE(form.Pantalla->selectionStart(), anchor == caret ? -1 : std::min(anchor, caret));
+        QCOMPARE(form.Pantalla->selectionLength(), std::abs(anchor - caret));
         QTRY_COMPARE(QApplication::focusWidget(), form.Pantalla);
         QTest::keyClicks(form.Pantalla, QStringLiteral("3"));
-        QCOMPARE(form.Pantalla->text(), QStringLiteral("132"));
+        QCOMPARE(form.Pantalla->text(), typedAfter);
     }
 
     void calculatorGoesOnAfterAFailure()

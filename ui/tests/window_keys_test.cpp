@@ -104,6 +104,35 @@ private slots:
         }
     }
 
+    // After each key a screen reader is told the display, and after every memory key what the
+    // memory holds, also where the indicator stays as it was (MS on a full memory, MR, M+, MC on
+    // an empty memory).
+    void screenReaderIsToldWhatEachKeyLeaves()
+    {
+        TForm1& form = ShownForm();
+        const TAnnouncer* announcer = nullptr;
+        for (QObject* child : form.children())
+            if (const auto* found = dynamic_cast<const TAnnouncer*>(child))
+                announcer = found;
+        QVERIFY(announcer);
+        auto key = [&](const char* caption) {
+            return form.Client()->findChild<QWidget*>(QString::fromUtf8(FindKeyByCaption(caption)->control));
+        };
+        const QString holds = QStringLiteral("La memoria guarda un valor");
+        const QString empty = QStringLiteral("La memoria está vacía");
+        const struct {
+            const char* key;
+            QString said;
+        } steps[] = {
+            {"5", "05"},          {"MS", holds},        {"MS", holds}, {"2", "052"}, {"MR", "5. " + holds},
+            {"M+", holds},        {"MC", empty},        {"MC", empty}, {"MR", empty},
+        };
+        for (const auto& step : steps) {
+            Click(key(step.key));
+            QCOMPARE(announcer->Message(), step.said);
+        }
+    }
+
     void percentKeyOnlyTakesTheFocus()
     {
         TForm1& form = ShownForm();
