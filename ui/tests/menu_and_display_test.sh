@@ -69,18 +69,29 @@ xdotool mousemove --window "$window" 120 "$display_y" click --repeat 2 --delay 6
 xdotool type 2
 expect_display "a double-click in '155,555555555556', then 2" 2
 
-# Either key opens the context menu; after Escape, the selection made leftwards is as it was.
+# Either key opens the context menu, at the caret: Shift+F10 where the toolkit's own Menu key does,
+# not at the screen's corner; after Escape, the selection made leftwards is as it was.
+menu_place() {
+  local menu
+  menu=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" | head -n1)
+  xdotool getwindowgeometry "$menu" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p'
+}
+declare -A places
 for key in shift+F10 Menu; do
   start_with 12345
   xdotool key shift+Left shift+Left
   xdotool key "$key"
   wait_for 5 menu_is_open || fail "$key opened no context menu in the display"
+  places[$key]=$(menu_place)
   xdotool key Escape
   wait_for 5 menu_is_closed || fail "Escape did not close the context menu opened with $key"
   xdotool key shift+Left
   xdotool type 9
   expect_display "$key, Escape, Shift+Left, 9 on '45' selected leftwards" 129
 done
+if [ -z "${places[Menu]}" ] || [ "${places[shift+F10]}" != "${places[Menu]}" ]; then
+  fail "Shift+F10 opened the context menu at ${places[shift+F10]}, the Menu key at ${places[Menu]}"
+fi
 end_program
 echo "PASS: the menu bar shows where the keyboard is and gives it back; a double-click takes the" \
   "number; Shift+F10 and Menu open the context menu, which keeps caret and selection"
