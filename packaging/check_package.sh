@@ -11,7 +11,8 @@ repo=$(dirname "$here")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+lintian_tmp=$(mktemp -d)
+trap 'rm -rf "$root" "$lintian_tmp"' EXIT
 export LC_ALL=C.UTF-8
 
 version=$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Version)
@@ -33,7 +34,8 @@ debug_files=$(dpkg-deb -c "$dbgsym" | grep -c '/usr/lib/debug/\.build-id/.*\.deb
 [ "$debug_files" -eq 2 ] || fail "marbeto-dbgsym holds $debug_files debug files, not 2"
 
 # Lintian on the source and binary packages, pedantic and informational tags included: none at all.
-out_lintian=$(lintian -I --pedantic "$out/marbeto_${version}_source.changes" "$out/marbeto_${version}_${arch}.changes" 2>&1 |
+# Its temporary files go in a folder of this script's, removed at the end: it leaves some behind.
+out_lintian=$(TMPDIR=$lintian_tmp lintian -I --pedantic "$out/marbeto_${version}_source.changes" "$out/marbeto_${version}_${arch}.changes" 2>&1 |
   grep -v 'running with root privileges')
 [ -z "$out_lintian" ] || fail "lintian -I --pedantic: $out_lintian"
 
