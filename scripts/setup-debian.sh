@@ -7,7 +7,7 @@
 set -euo pipefail
 
 # One table of packages, in groups; every name exists on Debian 12 and on Debian 13. A group's
-# packages that differ by release are in GROUP@bookworm and GROUP@later (Debian 13 and on).
+# packages that exist only on one release are in GROUP@bookworm or GROUP@later (Debian 13 on).
 declare -A groups=(
   # build and tests; git copies the tree for the package (scripts/package.sh)
   [build]="cmake ninja-build g++ libgtest-dev libbenchmark-dev locales git"
@@ -19,7 +19,6 @@ declare -A groups=(
   [window]="qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra libqt6svg6
             qt6-translations-l10n librsvg2-bin"
   # the SVG icon engine: in libqt6svg6 on Debian 12, a package of its own from Debian 13 on
-  [window@bookworm]=""
   [window@later]="qt6-svg-plugins"
   # the real-window tests; the accessibility test (session and accessibility buses, a screen
   # reader's view); the screen reader test (Orca speaking Spanish through speech-dispatcher)

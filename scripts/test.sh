@@ -52,8 +52,8 @@ packaging/check_reproducible.sh build-package
 [ "$with_roots" = yes ] || { echo "The Debian roots were left out (--without-roots)"; exit 0; }
 # Debian 13: Qt 6.8, GCC 14, Orca 48; the same tests, the console's answers the same bytes.
 root=$(scripts/debian-root.sh make trixie tests)
-# shellcheck disable=SC2016  # expanded by the shell inside the root
 # Every package the set-up installs exists there (apt-get's simulation in the root).
+# shellcheck disable=SC2016  # expanded by the shell inside the root
 scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c 'cd "$0" && apt-get update -qq &&
   mapfile -t packages < <(scripts/setup-debian.sh --list trixie) &&
   apt-get install --simulate -qq "${packages[@]}" >/dev/null && echo "Debian 13 has all ${#packages[@]} packages" &&

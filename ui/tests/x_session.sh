@@ -10,14 +10,13 @@ session_pids=()
 # Every process the session starts inherits this mark, whatever it does with its parent.
 export MARBETO_TEST_SESSION=$session_work
 
-# The processes that carry this session's mark, but for this shell and its own children.
+# The processes that carry this session's mark, but for this shell and the subshell that asks.
 session_leftovers() {
   local environ pid
   for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}
     pid=${pid%/environ}
-    [ "$pid" = $$ ] && continue
-    [ "$(awk '{print $4}' "/proc/$pid/stat" 2>/dev/null)" = $$ ] && continue
+    [ "$pid" = $$ ] || [ "$pid" = "$BASHPID" ] && continue
     grep -qsxzF "MARBETO_TEST_SESSION=$session_work" "$environ" && echo "$pid"
   done
 }
