@@ -196,25 +196,30 @@ void TForm::paintEvent(QPaintEvent* event)
         FitOuterSize();
 }
 
+void TForm::StartFitPeriod()
+{
+    // The window manager may tell the frame's thickness after it has moved or sized the window
+    // (leaving a maximised state, say), or place a new window after being asked to size it: the
+    // fit is checked again for a moment, and then no more, whether a frame was learnt or not
+    // (some window managers never tell it).
+    fitting_ = true;
+    ScheduleFitChecks();
+    QTimer::singleShot(1600, this, [this] { outerSizeFitted_ = true; });
+}
+
 void TForm::FitOuterSize()
 {
     // Not before the window manager has mapped the window: until then it may still place it.
     if (outerSizeFitted_ || !outerBounds_.isValid() || windowState() != Qt::WindowNoState || !isVisible() ||
         !windowHandle() || !windowHandle()->isExposed())
         return;
+    if (!fitting_)
+        StartFitPeriod();
     QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() <= 0 && frame.height() <= 0)
         frame = FrameFromWindowManager(*this);
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
-    if (!fitting_) {
-        // The window manager may tell the frame's thickness after it has moved or sized the
-        // window (leaving a maximised state, say), or place a new window after being asked to
-        // size it: the fit is checked again for a moment.
-        fitting_ = true;
-        ScheduleFitChecks();
-        QTimer::singleShot(1600, this, [this] { outerSizeFitted_ = true; });
-    }
     // A button held that the window itself did not see pressed: the user is dragging the frame or
     // its edge, which the window manager may tell only once the drag is over. The window stays
     // where the user leaves it.
@@ -222,11 +227,21 @@ void TForm::FitOuterSize()
         outerSizeFitted_ = true;
         return;
     }
-    if (frameGeometry().topLeft() == outerBounds_.topLeft() && size() + frame == outerBounds_.size())
+    if (frameGeometry().topLeft() == outerBounds_.topLeft() && size() + frame == outerBounds_.size()) {
+        frameFitted_ = true;
         return;
+    }
+    // Once the frame has stood at its bounds, a move or resize is not the fit's own (the user
+    // through the keyboard, a tool, a tiling window manager): it stays.
+    if (frameFitted_) {
+        outerSizeFitted_ = true;
+        return;
+    }
     // The window manager may also have moved a frame it found too large for the screen.
     resize(outerBounds_.size() - frame);
     move(outerBounds_.topLeft());
 }
+
+bool TForm::FittingFrame() const { return !outerSizeFitted_; }
 
 }  // namespace marbeto

@@ -23,6 +23,15 @@ bool displayOpened = false;
     std::_Exit(0);
 }
 
+[[noreturn]] void EndOnLostDisplay() { EndBecause("se perdió la conexión con la pantalla; el programa termina."); }
+
+// What the toolkit says just before it ends the process with status 1, the display server gone.
+bool IsLostDisplayNotice(const QString& message)
+{
+    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
 // The toolkit's own lines on a missing or lost display: the program's Spanish line says all a
 // user needs, and the plugin's lines would wrongly suggest a broken installation (a missing
 // library, from Qt 6.5 on).
@@ -30,8 +39,11 @@ bool IsMissingDisplayNotice(const QMessageLogContext& context, const QString& me
 {
     const QLatin1String category(context.category ? context.category : "");
     return (category == QLatin1String("qt.qpa.xcb") && message.startsWith(QLatin1String("could not connect to display"))) ||
+           (category == QLatin1String("qt.qpa.wayland") && message.startsWith(QLatin1String("Failed to create wl_display"))) ||
            (category == QLatin1String("qt.qpa.plugin") &&
             (message.startsWith(QLatin1String("Could not load the Qt platform plugin")) ||
+             // A Wayland session where Qt's Wayland plugin is not installed: the X display is next.
+             message.startsWith(QLatin1String("Could not find the Qt platform plugin \"wayland\"")) ||
              message.startsWith(QLatin1String("From 6.5.0, xcb-cursor0")))) ||
            // A broken connection takes no request at all, the window icon included.
            (message.startsWith(QLatin1String("Ignoring window icon")) &&
@@ -48,9 +60,8 @@ bool IsLocaleSwitchNotice(const QString& message)
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        // The toolkit says this just before it ends the process with status 1.
-        if (message.startsWith(QLatin1String("The X11 connection broke")))
-            EndBecause("se perdió la conexión con la pantalla; el programa termina.");
+        if (IsLostDisplayNotice(message))
+            EndOnLostDisplay();
         if (!IsMissingDisplayNotice(context, message) && !IsLocaleSwitchNotice(message))
             standardHandler(type, context, message);
         return;
@@ -71,6 +82,7 @@ int main()
         EndBecause("no se pudo crear un hilo de ejecución (límite de procesos o de memoria); el programa termina.");
     marbeto::TApplication application;
     displayOpened = true;
+    marbeto::EndOnDisplayLoss(EndOnLostDisplay);
     marbeto::StartAccessibility();
     application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
     // Lets the desktop match the window to ui/marbeto.desktop.

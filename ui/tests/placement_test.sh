@@ -93,5 +93,21 @@ drag_at_once() {
 }
 drag_at_once "move by the title bar" 351 158 "401 248 364 418"
 drag_at_once "resize by the corner" 613 564 "251 148 514 518"
+
+# Moved at once not by a drag but by a tool (as by the keyboard through the window manager, or a
+# tiling window manager's placement): the window stays where it was put.
+start_display 1024x768
+start_window_manager
+start_program marbeto-tool-move "$program"
+wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared for the move by a tool"
+window=$(find_window Marbeto)
+wait_for 3 frame_is "$window" "251 148 364 418" || fail "before the move by a tool the frame is '$(outer_geometry "$window")'"
+xdotool windowmove "$window" 500 300
+frame_left() { ! frame_is "$window" "251 148 364 418"; }
+wait_for 3 frame_left || fail "the frame did not stay where a tool moved it: it is at '$(outer_geometry "$window")'"
+moved_to=$(outer_geometry "$window")
+frame_moved_again() { ! frame_is "$window" "$moved_to"; }
+! wait_for 2 frame_moved_again || fail "after a move by a tool to '$moved_to' the frame jumped to '$(outer_geometry "$window")'"
+end_program
 echo "PASS: designed place where it fits, moved the least where not, within a panel's work area," \
-  "restored at once, and left where the user drags it"
+  "restored at once, and left where the user drags it or a tool moves it"

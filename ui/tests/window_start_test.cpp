@@ -95,6 +95,14 @@ private slots:
         QCOMPARE(forms(), formsBefore);
     }
 
+    void frameFitEndsWhereNoFrameIsTold()
+    {
+        // The offscreen platform, like some window managers, never tells a frame's thickness.
+        TForm1& form = ShownForm();
+        QVERIFY(form.FittingFrame());
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FittingFrame(), 10000);
+    }
+
     void closingTheMainFormTerminates()
     {
         EnsureMainForm();

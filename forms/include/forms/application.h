@@ -33,6 +33,16 @@ int StartupShowMode();
 // start (a process or memory limit) it would wait for ever: asked before the application is made.
 bool ThreadsCanStart();
 
+// Where a Wayland session also offers an X display (Xwayland), and the user has not chosen a
+// platform (QT_QPA_PLATFORM), the toolkit draws on the X display. Asked before the application
+// is made.
+void PreferXDisplay();
+
+// Calls end (which must not return) when a connection to the display breaks that a library under
+// the toolkit owns: Xlib's (GTK's among them) and GTK's own on Wayland. Asked once the
+// application is made, after the desktop's platform theme has set its own handlers.
+void EndOnDisplayLoss(void (*end)());
+
 // Starts the toolkit's accessibility bridge now rather than at the first control that changes.
 void StartAccessibility();
 

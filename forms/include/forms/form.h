@@ -40,6 +40,10 @@ public:
     // first, its text selected.
     void Loaded(const std::vector<QWidget*>& tabOrder);
 
+    // Whether the outer frame is still being fitted to its designed bounds, in the moments after
+    // the window first appears.
+    bool FittingFrame() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -50,6 +54,7 @@ protected:
 
 private:
     void FitOuterSize();
+    void StartFitPeriod();
     void ScheduleFitChecks();
     void PlaceOnScreen();
 
@@ -58,6 +63,7 @@ private:
     QRect outerBounds_;
     bool fitting_ = false;
     bool outerSizeFitted_ = false;
+    bool frameFitted_ = false;
     bool placed_ = false;
 };
 
