@@ -148,6 +148,9 @@ void TForm::closeEvent(QCloseEvent* event)
 
 void TForm::changeEvent(QEvent* event)
 {
+    // Leaving a maximised or minimised state, the window manager places the window anew.
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState)
+        fittedFrame_ = QSize();
     if (event->type() == QEvent::ActivationChange)
         FitOuterSize();
     QWidget::changeEvent(event);
@@ -171,7 +174,7 @@ void TForm::ScheduleFitChecks()
 {
     // Often enough to see the user's drag of the frame before it ends.
     for (int milliseconds = 0; milliseconds <= 1500; milliseconds += 50)
-        QTimer::singleShot(milliseconds, this, [this] { FitOuterSize(); });
+        QTimer::singleShot(milliseconds, this, [this] { FitOuterSize(FitMoment::Settled); });
 }
 
 // The window manager framing the window, or restoring it from a maximised start, moves or
@@ -207,7 +210,7 @@ void TForm::StartFitPeriod()
     QTimer::singleShot(1600, this, [this] { outerSizeFitted_ = true; });
 }
 
-void TForm::FitOuterSize()
+void TForm::FitOuterSize(FitMoment moment)
 {
     // Not before the window manager has mapped the window: until then it may still place it.
     if (outerSizeFitted_ || !outerBounds_.isValid() || windowState() != Qt::WindowNoState || !isVisible() ||
@@ -216,7 +219,10 @@ void TForm::FitOuterSize()
     if (!fitting_)
         StartFitPeriod();
     QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() <= 0 && frame.height() <= 0)
+    // Until the toolkit has seen the window in its frame, the thickness the window manager
+    // announced is known but not yet where it put the window.
+    const bool framed = frame.width() > 0 || frame.height() > 0;
+    if (!framed)
         frame = FrameFromWindowManager(*this);
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
@@ -228,12 +234,16 @@ void TForm::FitOuterSize()
         return;
     }
     if (frameGeometry().topLeft() == outerBounds_.topLeft() && size() + frame == outerBounds_.size()) {
-        frameFitted_ = true;
+        // Not a passing moment inside one of the window manager's changes (a restore tells the
+        // new place before the new size).
+        if (framed && moment == FitMoment::Settled)
+            fittedFrame_ = frame;
         return;
     }
-    // Once the frame has stood at its bounds, a move or resize is not the fit's own (the user
-    // through the keyboard, a tool, a tiling window manager): it stays.
-    if (frameFitted_) {
+    // Once the frame has stood at its bounds, a move or resize in the same frame is not the fit's
+    // own (the user through the keyboard, a tool, a tiling window manager): it stays. A frame of
+    // another thickness is the window manager's, framing the window anew.
+    if (fittedFrame_ == frame) {
         outerSizeFitted_ = true;
         return;
     }

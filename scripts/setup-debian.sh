@@ -21,9 +21,14 @@ declare -A groups=(
   # the SVG icon engine: in libqt6svg6 on Debian 12, a package of its own from Debian 13 on
   [window@later]="qt6-svg-plugins"
   # the real-window tests; the accessibility test (session and accessibility buses, a screen
-  # reader's view); the screen reader test (Orca speaking Spanish through speech-dispatcher)
+  # reader's view); the screen reader test (Orca speaking Spanish through speech-dispatcher); the
+  # desktops' sessions: GNOME's (Qt's GTK platform theme), Wayland's (weston, Xwayland, Qt's
+  # Wayland plugin)
   [window-tests]="xvfb xdotool xclip x11-utils openbox wmctrl imagemagick dbus at-spi2-core
-                  python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng"
+                  python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+                  qt6-gtk-platformtheme weston xwayland qt6-wayland"
+  # KDE Plasma 6's platform theme, for Qt 6 from Debian 13 on
+  [window-tests@later]="plasma-integration"
   # the Debian package (debian/control's Build-Depends) and its checks
   # (packaging/check_package.sh, packaging/check_reproducible.sh)
   [package]="dpkg-dev debhelper locales-all lintian appstream desktop-file-utils librsvg2-bin

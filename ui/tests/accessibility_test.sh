@@ -11,14 +11,11 @@ source "$(dirname "$0")/x_session.sh"
 
 start_display 1024x768
 start_session_bus
-# The accessibility bus is started on first request, as in a desktop session.
-a11y_bus_ready() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | grep -q unix
-}
-wait_for 10 a11y_bus_ready || fail "the accessibility bus did not start"
+start_accessibility_bus 10
 
 # The toolkit registers on the bus without a desktop's setting that asks for it.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program marbeto "$program"
 wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+expect_desktop_theme "$program_pid"
 "$python" "$(dirname "$0")/accessibility_walk.py" || fail "the walk over the accessibility bus failed"
 end_program

@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The running program as a screen reader meets it on the accessibility bus: every key, the
 display, the memory indicator and the menu items are named and described in Spanish, and the
-keys 1 2 + 3 = = pressed through their accessibility actions leave "30" in the display."""
+keys 1 2 + 3 = = pressed through their accessibility actions leave "30" in the display.
+With the argument "error-box" it then presses C and 1/x and waits for the error box, an alert that
+speaks its kind and message, and leaves it open; with "close-box" it presses that box's OK only."""
 
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE = time.monotonic() + 20
 
@@ -42,7 +45,48 @@ def frame_of(app, title):
     fail("no window %r" % title)
 
 
+def is_alert(window):
+    # A window that goes while it is asked is no alert.
+    try:
+        return window is not None and window.getRole() == pyatspi.ROLE_ALERT
+    except GLib.GError:
+        return False
+
+
+def error_box(app):
+    while time.monotonic() < DEADLINE:
+        for window in app:
+            if is_alert(window) and window.name == "Marbeto":
+                return window
+        time.sleep(0.1)
+    fail("no error box titled 'Marbeto'")
+
+
+def press_key(key):
+    action = key.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail("%r offers no press action: %r" % (key.name, names))
+    action.doAction(names.index("Press"))
+
+
+def close_error_box(app):
+    box = error_box(app)
+    ok = [n for n in walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"]
+    if len(ok) != 1:
+        fail("the error box has %d OK buttons" % len(ok))
+    press_key(ok[0])
+    while time.monotonic() < DEADLINE:
+        if not any(is_alert(w) for w in app):
+            print("PASS: OK closed the error box")
+            sys.exit(0)
+        time.sleep(0.1)
+    fail("OK did not close the error box")
+
+
 app = find_application("Marbeto")
+if sys.argv[1:] == ["close-box"]:
+    close_error_box(app)
 window = frame_of(app, "Marbeto")
 nodes = list(walk(window))
 by_name = {}
@@ -108,11 +152,7 @@ if display_text() != "0":
 
 def press(name):
     key = only(name, pyatspi.ROLE_PUSH_BUTTON)
-    action = key.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        fail("%r offers no press action: %r" % (name, names))
-    action.doAction(names.index("Press"))
+    press_key(key)
     # The toolkit shows the key down for a moment, and a key that is down takes no second press.
     time.sleep(0.05)
     while key.getState().contains(pyatspi.STATE_PRESSED) and time.monotonic() < DEADLINE:
@@ -127,3 +167,12 @@ while display_text() != "30" and time.monotonic() < DEADLINE:
 if display_text() != "30":
     fail("1 2 + 3 = = through the accessibility actions reads %r, not '30'" % display_text())
 print("PASS: 41 named and described keys, the display, the indicator and the menu; 1 2 + 3 = = gives 30")
+
+if sys.argv[1:] == ["error-box"]:
+    press("C, borrar todo")
+    press("1/x, inverso")
+    box = error_box(app)
+    spoken = [n.name for n in walk(box) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Error. ")]
+    if len(spoken) != 1:
+        fail("the error box speaks no 'Error. ' message: %r" % [n.name for n in walk(box)])
+    print("PASS: 1/x of 0 shows the error box: %r" % spoken[0])

@@ -15,7 +15,6 @@ app_pid=""
 trap 'status=$?; [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; session_cleanup "$status"' EXIT
 
 start_display 1024x768
-xvfb_pid=${session_pids[-1]}
 start_window_manager
 start_session_bus
 work=$session_work
@@ -26,6 +25,7 @@ work=$session_work
 app_pid=$!
 
 wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+expect_desktop_theme "$app_pid"
 window=$(find_window Marbeto)
 
 wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
@@ -110,9 +110,8 @@ ends_with_zero_on TERM "SIGINT ignored"
 "$program" >"$work/marbeto-lost.log" 2>&1 &
 app_pid=$!
 wait_for 20 has_window Marbeto || fail "no window appeared for the lost-display start"
-kill -KILL "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null
-xvfb_pid=""
+kill -KILL "$display_server_pid"
+wait "$display_server_pid" 2>/dev/null
 wait_for 15 has_ended || fail "the program did not end when its display died"
 wait "$app_pid"
 status=$?

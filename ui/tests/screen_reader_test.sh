@@ -31,10 +31,7 @@ Include "/etc/speech-dispatcher/clients/*.conf"
 CONF
 
 # The accessibility bus, told that a screen reader runs, as a desktop tells it.
-a11y_bus_ready() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | grep -q unix
-}
-wait_for "$patience" a11y_bus_ready || fail "the accessibility bus did not start"
+start_accessibility_bus "$patience"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
   fail "the screen reader's status could not be set"

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Shared by the real-window tests (source it): a virtual X display, a window manager, a private
-# session bus, and ways to read a window's place as the window manager shows it.
+# Shared by the real-window tests (source it): a virtual display of the desktop session's kind, a
+# window manager, a private session bus, and ways to read a window's place as the window manager
+# shows it.
 # Everything started here is ended when the sourcing script exits; a process of the session still
 # running then (a daemon that detached itself, a service the bus started) fails the test.
 
@@ -59,23 +60,75 @@ wait_for() {
   done
 }
 
-# start_display WIDTHxHEIGHT: a display number that is free, picked by the X server itself.
+# The kind of desktop session (MARBETO_TEST_DESKTOP): x11, a bare X server with no desktop named;
+# gnome, the same named GNOME, so that Qt loads its GTK platform theme, as in a GNOME session;
+# kde, named KDE Plasma 6, so that Qt loads the Plasma platform theme; weston, a Wayland session
+# under weston (headless) that offers Xwayland, as GNOME and KDE Plasma do; wayland, weston with
+# no X display at all, where the program is a native Wayland client.
+desktop_kind=${MARBETO_TEST_DESKTOP:-x11}
+# The platform theme each desktop makes Qt load, by its plugin's file name.
+declare -A desktop_theme=([gnome]=libqgtk3.so [kde]=KDEPlasmaPlatformTheme6.so)
+display_server_pid=""
+
+# start_display WIDTHxHEIGHT: the session's display server, its pid in display_server_pid.
 start_display() {
+  unset QT_QPA_PLATFORM MARBETO_SHOW_MODE QT_SCALE_FACTOR XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
+  unset XDG_SESSION_TYPE WAYLAND_DISPLAY DISPLAY
+  export LC_ALL=C.UTF-8
+  case $desktop_kind in
+    x11) start_x_server "$1" ;;
+    gnome) start_x_server "$1"; export XDG_CURRENT_DESKTOP=GNOME ;;
+    kde) start_x_server "$1"; export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=6 ;;
+    weston) start_weston "$1" --xwayland ;;
+    wayland) start_weston "$1" ;;
+    *) fail "no desktop session of the kind '$desktop_kind'" ;;
+  esac
+}
+
+# start_x_server WIDTHxHEIGHT: a display number that is free, picked by the X server itself.
+start_x_server() {
   local number
   number=$(mktemp "$session_work/display.XXXX")
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>>"$session_work/xvfb.log" &
-  session_pids+=($!)
+  display_server_pid=$!
+  session_pids+=("$display_server_pid")
   wait_for 15 test -s "$number" || fail "Xvfb did not start"
   DISPLAY=":$(head -n1 "$number")"
   export DISPLAY
   wait_for 15 xprop -root WM_NAME || fail "the display takes no clients"
-  unset QT_QPA_PLATFORM MARBETO_SHOW_MODE QT_SCALE_FACTOR
-  export LC_ALL=C.UTF-8
+}
+
+# start_weston WIDTHxHEIGHT [--xwayland]: weston on no screen of its own; with Xwayland, DISPLAY
+# names the X display it offers.
+start_weston() {
+  local log=$session_work/weston.log
+  use_session_runtime_dir
+  export XDG_SESSION_TYPE=wayland
+  export WAYLAND_DISPLAY=marbeto-test-$$
+  weston --backend=headless-backend.so --width="${1%x*}" --height="${1#*x}" --socket="$WAYLAND_DISPLAY" \
+    --idle-time=0 --no-config "${@:2}" >>"$log" 2>&1 &
+  display_server_pid=$!
+  session_pids+=("$display_server_pid")
+  wait_for 15 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
+  [ "${2:-}" = --xwayland ] || return 0
+  wait_for 15 grep -q 'xserver listening on display' "$log" || fail "weston offered no X display"
+  DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | tail -n1)
+  export DISPLAY
+  wait_for 15 xprop -root WM_NAME || fail "Xwayland takes no clients"
+}
+
+# expect_desktop_theme PID: the process has loaded the platform theme of the session's desktop.
+expect_desktop_theme() {
+  local theme=${desktop_theme[$desktop_kind]:-}
+  [ -z "$theme" ] || grep -q "/$theme\$" "/proc/$1/maps" ||
+    fail "the program did not load the $desktop_kind platform theme ($theme)"
 }
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS; }
-# A window manager that fails to start (a busy machine) is started once more.
+# A window manager that fails to start (a busy machine) is started once more. A Wayland
+# compositor is its own window manager.
 start_window_manager() {
+  case $desktop_kind in weston | wayland) return 0 ;; esac
   for _ in 1 2 3; do
     openbox --sm-disable >>"$session_work/openbox.log" 2>&1 &
     session_pids+=($!)
@@ -84,18 +137,32 @@ start_window_manager() {
   fail "the window manager did not start"
 }
 
+# The session's private run-time folder, where its sockets are.
+use_session_runtime_dir() {
+  export XDG_RUNTIME_DIR=$session_work/runtime
+  [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
 # A session bus of our own, as a desktop session has, its address in the environment, and the
 # session's private run-time folder.
 start_session_bus() {
   local address
-  export XDG_RUNTIME_DIR=$session_work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  use_session_runtime_dir
   address=$(mktemp "$session_work/bus.XXXX")
   dbus-daemon --session --nofork --print-address=3 3>"$address" 2>>"$session_work/dbus.log" &
   session_pids+=($!)
   wait_for 10 test -s "$address" || fail "dbus-daemon did not start"
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
   export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The accessibility bus, started on first request as in a desktop session.
+a11y_bus_ready() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | grep -q unix
+}
+# start_accessibility_bus SECONDS: waits that long at most.
+start_accessibility_bus() {
+  wait_for "$1" a11y_bus_ready || fail "the accessibility bus did not start"
 }
 
 # start_program NAME COMMAND...: runs it in the background, its output in NAME.log.
@@ -140,6 +207,7 @@ start_calculator() {
   start_desktop
   start_program marbeto "$1"
   wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+  expect_desktop_theme "$program_pid"
   window=$(find_window Marbeto)
   wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
 }

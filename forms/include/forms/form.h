@@ -53,7 +53,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FitOuterSize();
+    // An event's moment may pass within a change of the window manager's; a scheduled check's
+    // is settled.
+    enum class FitMoment { InEvent, Settled };
+    void FitOuterSize(FitMoment moment = FitMoment::InEvent);
     void StartFitPeriod();
     void ScheduleFitChecks();
     void PlaceOnScreen();
@@ -63,7 +66,8 @@ private:
     QRect outerBounds_;
     bool fitting_ = false;
     bool outerSizeFitted_ = false;
-    bool frameFitted_ = false;
+    // The frame's thickness when it last stood at its bounds; none before.
+    QSize fittedFrame_;
     bool placed_ = false;
 };
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program in a Wayland session under weston (MARBETO_TEST_DESKTOP weston, with Xwayland; or
+# wayland, without): it starts without a word, on the X display where there is one and as a native
+# Wayland client where not; a screen reader meets the same window (ui/tests/accessibility_walk.py:
+# every control named, keys pressed through their accessibility actions, and the error box); through
+# Xwayland the box is a fixed dialog of the main window; and when the compositor ends, the program
+# says so in its own line alone and ends with exit code 0.
+# Usage: wayland_session_test.sh path/to/marbeto path/to/python3   (a Python that has pyatspi)
+set -uo pipefail
+program=${1:?usage: wayland_session_test.sh path/to/marbeto path/to/python3}
+python=${2:?usage: wayland_session_test.sh path/to/marbeto path/to/python3}
+source "$(dirname "$0")/x_session.sh"
+walk="$(dirname "$0")/accessibility_walk.py"
+
+start_display 1024x768
+start_session_bus
+start_accessibility_bus 10
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program marbeto "$program"
+"$python" "$walk" error-box || fail "the walk over the accessibility bus failed"
+
+# The platform plugin the program chose for this session.
+uses_plugin() { grep -q "/platforms/$1\.so\$" "/proc/$program_pid/maps"; }
+if [ "$desktop_kind" = weston ]; then
+  uses_plugin libqxcb || fail "in a Wayland session with Xwayland the program is not on the X display"
+  main=$(find_window Marbeto)
+  box=$(xdotool search --onlyvisible --name '^Marbeto$' | grep -vx "$main" | head -n1)
+  [ -n "$box" ] || fail "the error box is not on the X display"
+  [ "$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(printf '0x%x' "$main")" ] ||
+    fail "the error box is not transient for the main window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+  hints=$(xprop -id "$box" WM_NORMAL_HINTS)
+  [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] ||
+    fail "the error box can be resized: $hints"
+else
+  uses_plugin libqwayland-generic || fail "with no X display the program is not a native Wayland client"
+fi
+"$python" "$walk" close-box || fail "the error box did not close through its OK button"
+[ ! -s "$session_work/marbeto.log" ] || fail "the program wrote at start: $(cat "$session_work/marbeto.log")"
+
+kill -KILL "$display_server_pid"
+wait "$display_server_pid" 2>/dev/null
+expect_exit_zero "the compositor ended"
+said=$(cat "$session_work/marbeto.log")
+[ "$said" = "marbeto: se perdió la conexión con la pantalla; el programa termina." ] ||
+  fail "after the compositor ended the program said '$said'"
+echo "PASS ($desktop_kind): a silent start, the accessibility walk and the error box, and the" \
+  "compositor's end said in Spanish with exit code 0"
