@@ -106,19 +106,27 @@ sleep 1
 kill -0 "$app_pid" || fail "SIGINT ended a program started with SIGINT ignored"
 ends_with_zero_on TERM "SIGINT ignored"
 
-# The display server dies under the running program: it says so and ends with exit code 0.
-"$program" >"$work/marbeto-lost.log" 2>&1 &
-app_pid=$!
-wait_for 20 has_window Marbeto || fail "no window appeared for the lost-display start"
-kill -KILL "$display_server_pid"
-wait "$display_server_pid" 2>/dev/null
-wait_for 15 has_ended || fail "the program did not end when its display died"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "exit code $status after the display died"
-said=$(cat "$work/marbeto-lost.log")
-[ "$said" = "marbeto: se perdió la conexión con la pantalla; el programa termina." ] ||
-  fail "after the display died the program said '$said'"
+# The display server dies under the running program: it says so and ends with exit code 0. Under a
+# desktop's platform theme two libraries (Qt and GTK) race to notice first, so the death is tried
+# more than once there.
+rounds=1
+[ "$desktop_kind" = x11 ] || rounds=4
+for ((round = 1; round <= rounds; round++)); do
+  ((round == 1)) || { start_display 1024x768; start_window_manager; }
+  "$program" >"$work/marbeto-lost.log" 2>&1 &
+  app_pid=$!
+  wait_for 20 has_window Marbeto || fail "no window appeared for the lost-display start"
+  expect_desktop_theme "$app_pid"
+  kill -KILL "$display_server_pid"
+  wait "$display_server_pid" 2>/dev/null
+  wait_for 15 has_ended || fail "the program did not end when its display died"
+  wait "$app_pid"
+  status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "exit code $status after the display died (round $round)"
+  said=$(cat "$work/marbeto-lost.log")
+  [ "$said" = "marbeto: se perdió la conexión con la pantalla; el programa termina." ] ||
+    fail "after the display died the program said '$said' (round $round)"
+done
 echo "PASS: 1 2 + 3 = shows 15, with or without a session bus; Alt+F4, SIGTERM (with closed standard" \
   "descriptors too), SIGINT and a lost display end it with exit code 0"

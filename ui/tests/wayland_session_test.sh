@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program in a Wayland session under weston (MARBETO_TEST_DESKTOP weston, with Xwayland; or
-# wayland, without): it starts without a word, on the X display where there is one and as a native
+# The program in a Wayland session under weston (MARBETO_TEST_DESKTOP weston, with Xwayland and
+# named GNOME; or wayland, without either): it starts without a word, on the X display where there is one and as a native
 # Wayland client where not; a screen reader meets the same window (ui/tests/accessibility_walk.py:
 # every control named, keys pressed through their accessibility actions, and the error box); through
 # Xwayland the box is a fixed dialog of the main window; and when the compositor ends, the program
@@ -19,6 +19,7 @@ start_accessibility_bus 10
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program marbeto "$program"
 "$python" "$walk" error-box || fail "the walk over the accessibility bus failed"
+expect_desktop_theme "$program_pid"
 
 # The platform plugin the program chose for this session.
 uses_plugin() { grep -q "/platforms/$1\.so\$" "/proc/$program_pid/maps"; }

@@ -63,11 +63,12 @@ wait_for() {
 # The kind of desktop session (MARBETO_TEST_DESKTOP): x11, a bare X server with no desktop named;
 # gnome, the same named GNOME, so that Qt loads its GTK platform theme, as in a GNOME session;
 # kde, named KDE Plasma 6, so that Qt loads the Plasma platform theme; weston, a Wayland session
-# under weston (headless) that offers Xwayland, as GNOME and KDE Plasma do; wayland, weston with
-# no X display at all, where the program is a native Wayland client.
+# under weston (headless) that offers Xwayland and is named GNOME, as GNOME's own session is;
+# wayland, weston with no X display and no desktop named, where the program is a native Wayland
+# client.
 desktop_kind=${MARBETO_TEST_DESKTOP:-x11}
 # The platform theme each desktop makes Qt load, by its plugin's file name.
-declare -A desktop_theme=([gnome]=libqgtk3.so [kde]=KDEPlasmaPlatformTheme6.so)
+declare -A desktop_theme=([gnome]=libqgtk3.so [kde]=KDEPlasmaPlatformTheme6.so [weston]=libqgtk3.so)
 display_server_pid=""
 
 # start_display WIDTHxHEIGHT: the session's display server, its pid in display_server_pid.
@@ -79,7 +80,7 @@ start_display() {
     x11) start_x_server "$1" ;;
     gnome) start_x_server "$1"; export XDG_CURRENT_DESKTOP=GNOME ;;
     kde) start_x_server "$1"; export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=6 ;;
-    weston) start_weston "$1" --xwayland ;;
+    weston) start_weston "$1" --xwayland; export XDG_CURRENT_DESKTOP=GNOME ;;
     wayland) start_weston "$1" ;;
     *) fail "no desktop session of the kind '$desktop_kind'" ;;
   esac
