@@ -211,7 +211,7 @@ TApplication::TApplication()
     // First, so that no end request during start-up goes unanswered.
     HandleEndRequests();
     ReadRegionalSettings();
-    PreferXDisplay();
+    PrepareForDesktopSession();
     qt_ = std::make_unique<FaultTolerantApplication>(fixedArgc, fixedArgv);
     LoadToolkitTranslation(*qt_);
     DeferToolkitIcons();

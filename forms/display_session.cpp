@@ -94,7 +94,7 @@ void TakeGtkConnectionLoss()
 
 }  // namespace
 
-void PreferXDisplay()
+void PrepareForDesktopSession()
 {
     // Through Xwayland in a Wayland session: the window manager then keeps the boxes fixed in
     // size, placed and with the main window, as on X. QT_QPA_PLATFORM, when set, is the user's choice.
@@ -102,6 +102,10 @@ void PreferXDisplay()
     const char* display = std::getenv("DISPLAY");
     if ((!platform || !*platform) && display && *display)
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // A desktop's platform theme loads GTK, whose own accessibility bridge would put a second,
+    // empty application of this process before a screen reader (and warn when the bus is slow).
+    // The toolkit's bridge, which carries the window, does not read this.
+    ::setenv("NO_AT_BRIDGE", "1", 1);
 }
 
 void EndOnDisplayLoss(void (*end)())

@@ -2,8 +2,10 @@
 // Marbeto: the calculator window. The command line is ignored; the exit code is always 0.
 
 #include <QGuiApplication>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "forms/application.h"
 #include "runtime/standard_descriptors.h"
@@ -18,6 +20,11 @@ bool displayOpened = false;
 
 [[noreturn]] void EndBecause(const char* reason)
 {
+    // Two libraries may notice the same lost display at once, on two threads: one line is said.
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set())
+        for (;;)
+            ::pause();
     std::fprintf(stderr, "marbeto: %s\n", reason);
     std::fflush(stderr);
     std::_Exit(0);

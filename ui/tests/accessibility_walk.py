@@ -85,6 +85,12 @@ def close_error_box(app):
 
 
 app = find_application("Marbeto")
+# One application of the program's process, the window's: a desktop's platform theme loads GTK,
+# whose own bridge would add an empty one.
+same_process = [a.name for a in pyatspi.Registry.getDesktop(0)
+                if a is not None and a.get_process_id() == app.get_process_id()]
+if len(same_process) != 1:
+    fail("the program's process shows %d applications on the accessibility bus: %r" % (len(same_process), same_process))
 if sys.argv[1:] == ["close-box"]:
     close_error_box(app)
 window = frame_of(app, "Marbeto")

@@ -35,10 +35,12 @@ said=$(tail -n1 "$session_work/marbeto-no-threads.log")
 # A display server that takes the connection but never answers holds the start-up before the event
 # loop; SIGTERM ends the program there, with exit code 0.
 silent=$(mktemp "$session_work/silent.XXXX")
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$silent" 2>>"$session_work/xvfb.log" &
+lock_display_numbers
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$silent" 2>>"$session_work/xvfb.log" {display_lock_fd}>&- &
 silent_pid=$!
 session_pids+=("$silent_pid")
 wait_for 15 test -s "$silent" || fail "the second Xvfb did not start"
+unlock_display_numbers
 kill -STOP "$silent_pid"
 DISPLAY=":$(head -n1 "$silent")" start_program marbeto-silent-display "$program"
 holds_socket() { [ -n "$(find "/proc/$program_pid/fd" -lname 'socket:*' -print -quit)" ]; }

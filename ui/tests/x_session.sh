@@ -86,14 +86,23 @@ start_display() {
   esac
 }
 
+# Xvfb and weston's Xwayland each pick a free display number by their own rules, and two picking
+# at once (tests in parallel) may take the same one. Every session picks under one lock, held until
+# its server listens; the server itself does not inherit the lock.
+display_lock=${TMPDIR:-/tmp}/marbeto-test-displays.lock
+lock_display_numbers() { exec {display_lock_fd}>>"$display_lock" && flock "$display_lock_fd"; }
+unlock_display_numbers() { exec {display_lock_fd}>&-; }
+
 # start_x_server WIDTHxHEIGHT: a display number that is free, picked by the X server itself.
 start_x_server() {
   local number
   number=$(mktemp "$session_work/display.XXXX")
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>>"$session_work/xvfb.log" &
+  lock_display_numbers
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>>"$session_work/xvfb.log" {display_lock_fd}>&- &
   display_server_pid=$!
   session_pids+=("$display_server_pid")
   wait_for 15 test -s "$number" || fail "Xvfb did not start"
+  unlock_display_numbers
   DISPLAY=":$(head -n1 "$number")"
   export DISPLAY
   wait_for 15 xprop -root WM_NAME || fail "the display takes no clients"
@@ -106,13 +115,15 @@ start_weston() {
   use_session_runtime_dir
   export XDG_SESSION_TYPE=wayland
   export WAYLAND_DISPLAY=marbeto-test-$$
+  lock_display_numbers
   weston --backend=headless-backend.so --width="${1%x*}" --height="${1#*x}" --socket="$WAYLAND_DISPLAY" \
-    --idle-time=0 --no-config "${@:2}" >>"$log" 2>&1 &
+    --idle-time=0 --no-config "${@:2}" >>"$log" 2>&1 {display_lock_fd}>&- &
   display_server_pid=$!
   session_pids+=("$display_server_pid")
   wait_for 15 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
-  [ "${2:-}" = --xwayland ] || return 0
+  [ "${2:-}" = --xwayland ] || { unlock_display_numbers; return 0; }
   wait_for 15 grep -q 'xserver listening on display' "$log" || fail "weston offered no X display"
+  unlock_display_numbers
   DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | tail -n1)
   export DISPLAY
   wait_for 15 xprop -root WM_NAME || fail "Xwayland takes no clients"

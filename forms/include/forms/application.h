@@ -34,9 +34,9 @@ int StartupShowMode();
 bool ThreadsCanStart();
 
 // Where a Wayland session also offers an X display (Xwayland), and the user has not chosen a
-// platform (QT_QPA_PLATFORM), the toolkit draws on the X display. Asked before the application
-// is made.
-void PreferXDisplay();
+// platform (QT_QPA_PLATFORM), the toolkit draws on the X display; GTK, which a desktop's platform
+// theme loads, keeps its accessibility bridge off. Asked before the application is made.
+void PrepareForDesktopSession();
 
 // Calls end (which must not return) when a connection to the display breaks that a library under
 // the toolkit owns: Xlib's (GTK's among them) and GTK's own on Wayland. Asked once the
