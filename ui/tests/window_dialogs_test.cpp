@@ -256,8 +256,11 @@ private slots:
                                       auto* message = box->findChild<QLabel*>(QStringLiteral("Message"));
                                       drawn = message->grab().toImage();
                                       // A left-to-right mark fixes the line's direction, and draws nothing.
-                                      QLabel line(QChar(0x200E) + QLatin1Char('\'') + asRead +
-                                                  QStringLiteral("' is not a valid floating point value."));
+                                      // The text as read sits in an isolate of its own as the typed text
+                                      // does, so that a font that alone has the marks (Noto, where
+                                      // DejaVu is first) splits both lines into the same runs.
+                                      QLabel line(QChar(0x200E) + QLatin1Char('\'') + QChar(0x2068) + asRead +
+                                                  QChar(0x2069) + QStringLiteral("' is not a valid floating point value."));
                                       line.setFont(message->font());
                                       line.setWordWrap(true);
                                       line.setAlignment(message->alignment());
