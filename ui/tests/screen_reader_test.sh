@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator with a real screen reader, by keyboard only: Orca on a virtual display with a
 # session bus, the accessibility bus and speech-dispatcher speaking Spanish through espeak-ng into
-# ALSA's null device. What Orca says is read from its debug log.
+# ALSA's null device, in the desktop session MARBETO_TEST_DESKTOP names (ui/tests/x_session.sh). What
+# Orca says is read from its debug log.
 # Usage: screen_reader_test.sh path/to/marbeto
 set -uo pipefail
 program=${1:?usage: screen_reader_test.sh path/to/marbeto}
@@ -93,7 +94,7 @@ press() {
   shift
   quiet
   from=$(mark)
-  xdotool key --clearmodifiers "$key"
+  send_keys key --clearmodifiers "$key"
   expect_after "$from" "$patience" "$@"
 }
 
@@ -113,7 +114,7 @@ tab_to() {
   local name=$1 key=${2:-Tab} from
   for _ in $(seq 1 50); do
     from=$(mark)
-    xdotool key "$key"
+    send_keys key "$key"
     settle "$from" || { transcript "$from"; fail "Orca said nothing after Tab"; }
     tab_from=$from
     spoken_since "$from" | grep -q -- "^$name" && return 0
@@ -153,17 +154,17 @@ press space ' notificación La memoria está vacía '
 
 # The display is read whole.
 tab_to 'Pantalla'
-xdotool key ctrl+a
-xdotool type --delay 20 '155,555555555556'
+send_keys key ctrl+a
+send_keys type --delay 20 '155,555555555556'
 tab_to 'Pies --> m'
 from=$(mark)
-xdotool key shift+Tab
+send_keys key shift+Tab
 expect_after "$from" "$patience" ' Pantalla' ' 155,555555555556 '
 
 # A fault: the error box is spoken as an error, with its whole message; Enter closes it and the
 # focus is back on the key.
-xdotool key ctrl+a
-xdotool type --delay 20 'abc'
+send_keys key ctrl+a
+send_keys type --delay 20 'abc'
 tab_to '+, sumar'
 press space ' alerta Marbeto' " Error\\. '[^']*abc[^']*' is not a valid floating point value "
 press Return ' \+, sumar'

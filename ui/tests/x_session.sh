@@ -63,7 +63,7 @@ wait_for() {
 # The kind of desktop session (MARBETO_TEST_DESKTOP): x11, a bare X server with no desktop named;
 # gnome, the same named GNOME, so that Qt loads its GTK platform theme, as in a GNOME session;
 # kde, named KDE Plasma 6, so that Qt loads the Plasma platform theme; weston, a Wayland session
-# under weston (headless) that offers Xwayland and is named GNOME, as GNOME's own session is;
+# under weston that offers Xwayland and is named GNOME, as GNOME's own session is;
 # wayland, weston with no X display and no desktop named, where the program is a native Wayland
 # client.
 desktop_kind=${MARBETO_TEST_DESKTOP:-x11}
@@ -108,15 +108,23 @@ start_x_server() {
   wait_for 15 xprop -root WM_NAME || fail "the display takes no clients"
 }
 
-# start_weston WIDTHxHEIGHT [--xwayland]: weston on no screen of its own; with Xwayland, DISPLAY
-# names the X display it offers.
+# start_weston WIDTHxHEIGHT [--xwayland]: with Xwayland, weston shows its screen in a window on a
+# virtual X display of its own, from which it takes the keyboard and the mouse (input_display), and
+# DISPLAY names the X display it offers; without, it has no screen at all (headless).
+input_display=""
 start_weston() {
-  local log=$session_work/weston.log
+  local log=$session_work/weston.log backend=headless-backend.so
+  if [ "${2:-}" = --xwayland ]; then
+    start_x_server "$1"
+    input_display=$DISPLAY
+    backend="x11-backend.so --use-pixman"
+  fi
   use_session_runtime_dir
   export XDG_SESSION_TYPE=wayland
   export WAYLAND_DISPLAY=marbeto-test-$$
   lock_display_numbers
-  weston --backend=headless-backend.so --width="${1%x*}" --height="${1#*x}" --socket="$WAYLAND_DISPLAY" \
+  # shellcheck disable=SC2086  # the back-end and its options
+  weston --backend=$backend --width="${1%x*}" --height="${1#*x}" --socket="$WAYLAND_DISPLAY" \
     --idle-time=0 --no-config "${@:2}" >>"$log" 2>&1 {display_lock_fd}>&- &
   display_server_pid=$!
   session_pids+=("$display_server_pid")
@@ -127,7 +135,13 @@ start_weston() {
   DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | tail -n1)
   export DISPLAY
   wait_for 15 xprop -root WM_NAME || fail "Xwayland takes no clients"
+  # With no window manager there, the keyboard goes to the window under the pointer: weston's.
+  DISPLAY=$input_display xdotool mousemove "$((${1%x*} / 2))" "$((${1#*x} - 2))"
 }
+
+# send_keys ARGUMENTS...: xdotool on the display that takes the session's input (weston's screen
+# for a Wayland session), as xdotool key or type would.
+send_keys() { DISPLAY=${input_display:-$DISPLAY} xdotool "$@"; }
 
 # expect_desktop_theme PID: the process has loaded the platform theme of the session's desktop.
 expect_desktop_theme() {
