@@ -46,7 +46,7 @@ bool IsMissingDisplayNotice(const QMessageLogContext& context, const QString& me
 {
     const QLatin1String category(context.category ? context.category : "");
     return (category == QLatin1String("qt.qpa.xcb") && message.startsWith(QLatin1String("could not connect to display"))) ||
-           (category == QLatin1String("qt.qpa.wayland") && message.startsWith(QLatin1String("Failed to create wl_display"))) ||
+           message.startsWith(QLatin1String("Failed to create wl_display")) ||
            (category == QLatin1String("qt.qpa.plugin") &&
             (message.startsWith(QLatin1String("Could not load the Qt platform plugin")) ||
              // A Wayland session where Qt's Wayland plugin is not installed: the X display is next.

@@ -44,6 +44,8 @@ wait "$app_pid"
 status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "exit code $status after Alt+F4"
+# Not a word from start to end, whatever the desktop's theme says through the toolkit.
+[ ! -s "$work/marbeto.log" ] || fail "the program wrote: $(cat "$work/marbeto.log")"
 
 # No session bus, as from a bare shell: the toolkit's accessibility bridge finds none and the
 # window works all the same. libdbus leaks a buffer when it fails to start a bus of its own; the
