@@ -122,7 +122,7 @@ tab_to() {
   fail "Tab never reached $name"
 }
 
-wait_for "$patience" grep -qa 'SPEECH OUTPUT' "$speech" || fail "Orca did not start"
+wait_for "$patience" grep -qa 'SPEECH OUTPUT' "$speech" || { tail -n 30 "$speech" >&2; fail "Orca did not start"; }
 
 from=$(mark)
 start_program marbeto "$program"

@@ -25,7 +25,9 @@ session_leftovers() {
 # session_cleanup [STATUS]: STATUS is the script's exit status, by default the last command's.
 session_cleanup() {
   local status=${1:-$?} pid left
-  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  # A process's own children first (Orca under script, the services under the bus), so that each
+  # is ended by a signal and reaped by its parent, not left to the pty's hang-up as an orphan.
+  for pid in "${session_pids[@]}"; do pkill -TERM -P "$pid" 2>/dev/null; kill "$pid" 2>/dev/null; done
   for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
   # Services started on the session bus end when it goes, in a moment.
   wait_for 10 test -z "$(session_leftovers)"
