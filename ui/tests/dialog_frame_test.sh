@@ -22,12 +22,7 @@ check_dialog() {  # title
   what="the '$1' box"
   xprop -id "$dialog" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' ||
     fail "$what is not typed a dialog: $(xprop -id "$dialog" _NET_WM_WINDOW_TYPE)"
-  [ "$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(printf '0x%x' "$main")" ] ||
-    fail "$what is not transient for the main window: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
-  local hints
-  hints=$(xprop -id "$dialog" WM_NORMAL_HINTS)
-  [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] ||
-    fail "$what can be resized: $hints"
+  expect_fixed_dialog "$dialog" "$main" "$what"
   local functions
   functions=$(xprop -id "$dialog" _MOTIF_WM_HINTS | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
   if [ -z "$functions" ] || (((functions & 0x18) != 0 || (functions & 1) != 0)); then

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a Wayland session under weston (MARBETO_TEST_DESKTOP weston, with Xwayland and
-# named GNOME; or wayland, without either): it starts without a word, on the X display where there is one and as a native
-# Wayland client where not; a screen reader meets the same window (ui/tests/accessibility_walk.py:
-# every control named, keys pressed through their accessibility actions, and the error box); through
-# Xwayland the box is a fixed dialog of the main window; and when the compositor ends, the program
+# named GNOME; or wayland, without either): it starts without a word, on the X display where there
+# is one and as a native Wayland client where not; a screen reader meets the same window
+# (ui/tests/accessibility_walk.py: every control named, keys pressed through their accessibility
+# actions, and the error box); through Xwayland the box is a fixed dialog of the main window; and when the compositor ends, the program
 # says so in its own line alone and ends with exit code 0.
 # Usage: wayland_session_test.sh path/to/marbeto path/to/python3   (a Python that has pyatspi)
 set -uo pipefail
@@ -28,11 +28,7 @@ if [ "$desktop_kind" = weston ]; then
   main=$(find_window Marbeto)
   box=$(xdotool search --onlyvisible --name '^Marbeto$' | grep -vx "$main" | head -n1)
   [ -n "$box" ] || fail "the error box is not on the X display"
-  [ "$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(printf '0x%x' "$main")" ] ||
-    fail "the error box is not transient for the main window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
-  hints=$(xprop -id "$box" WM_NORMAL_HINTS)
-  [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] ||
-    fail "the error box can be resized: $hints"
+  expect_fixed_dialog "$box" "$main" "the error box"
 else
   uses_plugin libqwayland-generic || fail "with no X display the program is not a native Wayland client"
 fi

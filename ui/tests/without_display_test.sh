@@ -15,8 +15,8 @@ for display in "" ":99999" "none, empty environment" "Wayland session, no compos
   case $display in
     "") output=$(env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null) ;;
     none*) output=$(env -i "$program" 2>&1 </dev/null) ;;
-    Wayland*) output=$(env -i XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=marbeto-no-compositor \
-                         XDG_RUNTIME_DIR="$runtime" "$program" 2>&1 </dev/null) ;;
+    *"no compositor") output=$(env -i XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=marbeto-no-compositor \
+                                 XDG_RUNTIME_DIR="$runtime" "$program" 2>&1 </dev/null) ;;
     *) output=$(env --unset=WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null) ;;
   esac
   status=$?

@@ -131,9 +131,10 @@ start_weston() {
   display_server_pid=$!
   session_pids+=("$display_server_pid")
   wait_for 15 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
-  [ "${2:-}" = --xwayland ] || { unlock_display_numbers; return 0; }
-  wait_for 15 grep -q 'xserver listening on display' "$log" || fail "weston offered no X display"
+  [ -z "$input_display" ] || wait_for 15 grep -q 'xserver listening on display' "$log" ||
+    fail "weston offered no X display"
   unlock_display_numbers
+  [ -n "$input_display" ] || return 0
   DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | tail -n1)
   export DISPLAY
   wait_for 15 xprop -root WM_NAME || fail "Xwayland takes no clients"
@@ -216,6 +217,17 @@ expect_exit_zero() {
 end_program() {
   kill -TERM "$program_pid"
   expect_exit_zero SIGTERM
+}
+
+# expect_fixed_dialog DIALOG MAIN WHAT: the window DIALOG is transient for MAIN and cannot be
+# resized.
+expect_fixed_dialog() {
+  [ "$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(printf '0x%x' "$2")" ] ||
+    fail "$3 is not transient for the main window: $(xprop -id "$1" WM_TRANSIENT_FOR)"
+  local hints
+  hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+  [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] ||
+    fail "$3 can be resized: $hints"
 }
 
 # The first visible window whose title is exactly $1.
