@@ -242,8 +242,10 @@ void TForm::FitOuterSize(FitMoment moment)
     }
     // Once the frame has stood at its bounds, a move or resize in the same frame is not the fit's
     // own (the user through the keyboard, a tool, a tiling window manager): it stays. A frame of
-    // another thickness is the window manager's, framing the window anew.
-    if (fittedFrame_ == frame) {
+    // another thickness is the window manager's, framing the window anew; the client itself at
+    // the outer place or size is the window manager carrying out a request of the fit's, late.
+    const bool lateRequest = geometry().topLeft() == outerBounds_.topLeft() || size() == outerBounds_.size();
+    if (fittedFrame_ == frame && !lateRequest) {
         outerSizeFitted_ = true;
         return;
     }
