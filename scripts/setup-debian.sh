@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Marbeto needs to build, run and test on Debian 12 or 13, when it is missing.
-# Usage: setup-debian.sh                    installs every group below
+# Usage: setup-debian.sh                    installs every group below but stress
+#        setup-debian.sh --only G…          installs groups G
 #        setup-debian.sh --list RELEASE [G…]  prints the packages of groups G (all when none) on
 #                                             RELEASE (bookworm, trixie …), for a Debian root
 set -euo pipefail
@@ -38,6 +39,8 @@ declare -A groups=(
            g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu qemu-user"
   # the Debian roots of the tests (scripts/debian-root.sh)
   [roots]="mmdebstrap"
+  # the load beside the repeated test runs (scripts/stress.sh); not installed by default
+  [stress]="stress-ng"
 )
 all_groups=(build sanitize lint window window-tests package cross roots)
 
@@ -60,10 +63,15 @@ if [ "${1:-}" = --list ]; then
   exit 0
 fi
 
+install_groups=("${all_groups[@]}")
+if [ "${1:-}" = --only ]; then
+  shift
+  install_groups=("$@")
+fi
 missing=()
 while read -r package; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done < <(. /etc/os-release && packages_of "${VERSION_CODENAME:-}" "${all_groups[@]}")
+done < <(. /etc/os-release && packages_of "${VERSION_CODENAME:-}" "${install_groups[@]}")
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

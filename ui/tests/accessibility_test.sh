@@ -15,7 +15,7 @@ start_accessibility_bus 10
 
 # The toolkit registers on the bus without a desktop's setting that asks for it.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program marbeto "$program"
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+expect_window "$program_pid"
 expect_desktop_theme "$program_pid"
 "$python" "$(dirname "$0")/accessibility_walk.py" || fail "the walk over the accessibility bus failed"
 end_program

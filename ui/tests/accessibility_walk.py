@@ -158,9 +158,9 @@ if display_text() != "0":
 
 def press(name):
     key = only(name, pyatspi.ROLE_PUSH_BUTTON)
+    # The press action puts the key down before it answers; the toolkit shows it down for a
+    # moment, and a key that is down takes no second press.
     press_key(key)
-    # The toolkit shows the key down for a moment, and a key that is down takes no second press.
-    time.sleep(0.05)
     while key.getState().contains(pyatspi.STATE_PRESSED) and time.monotonic() < DEADLINE:
         time.sleep(0.02)
 

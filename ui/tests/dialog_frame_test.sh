@@ -42,8 +42,16 @@ check_dialog() {  # title
     fail "$what's frame (left top width height: $(outer_geometry "$dialog")) is not centred on the 1024x768 screen"
 
   # Minimising the box would hide the main window with it, leaving nothing to go back to.
+  local states=$session_work/box-states
+  xprop -spy -id "$dialog" WM_STATE >"$states" 2>/dev/null &
+  local spy=$!
+  session_pids+=("$spy")
+  wait_for 5 grep -q 'window state: Normal' "$states" || fail "the states of $what could not be followed"
   xdotool windowminimize "$dialog"
-  sleep 0.5
+  wait_for 5 grep -q 'window state: Iconic' "$states" ||
+    fail "the window manager did not minimise $what: its states were $(grep -o 'state: [A-Za-z]*' "$states" | paste -sd ' ')"
+  kill "$spy"
+  wait "$spy" 2>/dev/null
   wait_for 5 is_shown "$dialog" || fail "$what stays minimised"
   wait_for 5 is_shown "$main" || fail "the main window stays minimised with $what"
 
@@ -53,7 +61,7 @@ check_dialog() {  # title
 }
 
 xdotool key alt+y
-sleep 0.3
+wait_for 5 menu_is_open || fail "Alt+Y opened no menu"
 xdotool key a
 wait_for 10 has_dialog Information || fail "Alt+Y A showed no 'Information' box"
 check_dialog Information

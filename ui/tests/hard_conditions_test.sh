@@ -56,9 +56,8 @@ if [ -n "${MARBETO_SANITIZED:-}" ]; then
 fi
 # shellcheck disable=SC2016  # "$0" is for the inner shell, as above
 start_program marbeto-limited bash -c 'ulimit -v 450000 && exec "$0"' "$program"
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared under the memory limit"
-window=$(find_window Marbeto)
-wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+expect_window "$program_pid" "under the memory limit"
+activate_window "$program_pid" "under the memory limit"
 click_at 144 216  # 1
 click_at 184 176  # 5
 wait_for 10 display_is 015 || fail "the display reads '$(read_display)', not '015'"

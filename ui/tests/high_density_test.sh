@@ -16,10 +16,10 @@ mkdir -p "$shots"
 shoot() {
   start_display "$2"
   QT_SCALE_FACTOR=$3 start_program "marbeto-$1" "$program"
-  wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared at scale $3"
+  expect_window "$program_pid" "at scale $3"
   local window x y w h
   window=$(find_window Marbeto)
-  sleep 0.7  # the first paint
+  wait_until_drawn "$window" "at scale $3 the window"
   read -r x y w h <<<"$(outer_geometry "$window")"
   echo "$x $y $w $h" >"$shots/$1.place"
   import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/$1.png"

@@ -15,12 +15,10 @@ start_calculator "$program"
 # below it and is 32 high, so its middle is reached for any bar from 12 to 28 pixels.
 display_y=$((20 + 8 + 16))
 bar_pixels() { import -window "$window" -crop 200x12+0+2 +repage rgb:- 2>/dev/null | md5sum; }
+wait_until_drawn "$window" "the main window"
 plain_bar=$(bar_pixels)
 bar_is_plain() { [ "$(bar_pixels)" = "$plain_bar" ]; }
 bar_shows_an_item() { ! bar_is_plain; }
-# A menu or the context menu is open: the program shows a second window.
-menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
-menu_is_closed() { ! menu_is_open; }
 read_display() { xdotool key ctrl+a ctrl+c && xclip -o -selection clipboard 2>/dev/null; }
 display_is() { [ "$(read_display)" = "$1" ]; }
 # expect_display WHAT TEXT: the display, read through the clipboard, holds TEXT.

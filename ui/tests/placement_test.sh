@@ -36,7 +36,7 @@ expect_frame() {
   [ "$2" = yes ] && start_window_manager
   [ -n "${4:-}" ] && start_top_panel "$4"
   start_program "marbeto-$1-$2" "$program"
-  wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared on $1"
+  expect_window "$program_pid" "on $1"
   local window
   window=$(find_window Marbeto)
   wait_for 3 frame_is "$window" "$3" ||
@@ -54,11 +54,12 @@ expect_frame 500x300 yes "136 40 364 260" 40
 start_display 1024x768
 start_window_manager
 start_program marbeto-maximised env MARBETO_SHOW_MODE=3 "$program"
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared maximised"
+expect_window "$program_pid" "maximised"
 window=$(find_window Marbeto)
 is_maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
 wait_for 5 is_maximised || fail "show mode 3 did not maximise the window"
-sleep 0.3
+wait_for 5 frame_is "$window" "0 0 1024 768" ||
+  fail "maximised, the frame is '$(outer_geometry "$window")', not the whole 1024x768 screen"
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 wait_for 3 frame_is "$window" "251 148 364 418" ||
   fail "restored after a maximised start, the frame is '$(outer_geometry "$window")', not '251 148 364 418'"
@@ -70,7 +71,7 @@ drag_at_once() {
   start_display 1024x768
   start_window_manager
   start_program "marbeto-$1" "$program"
-  wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared for the $1"
+  expect_window "$program_pid" "for the $1"
   window=$(find_window Marbeto)
   wait_for 3 frame_is "$window" "251 148 364 418" || fail "before the $1 the frame is '$(outer_geometry "$window")'"
   # The window manager starts a drag on the first motion and follows from the second.
@@ -99,7 +100,7 @@ drag_at_once "resize by the corner" 613 564 "251 148 514 518"
 start_display 1024x768
 start_window_manager
 start_program marbeto-tool-move "$program"
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared for the move by a tool"
+expect_window "$program_pid" "for the move by a tool"
 window=$(find_window Marbeto)
 wait_for 3 frame_is "$window" "251 148 364 418" || fail "before the move by a tool the frame is '$(outer_geometry "$window")'"
 xdotool windowmove "$window" 500 300

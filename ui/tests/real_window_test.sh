@@ -24,11 +24,9 @@ work=$session_work
   >"$work/marbeto.log" 2>&1 &
 app_pid=$!
 
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+expect_window "$app_pid"
 expect_desktop_theme "$app_pid"
-window=$(find_window Marbeto)
-
-wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+activate_window "$app_pid"
 click_at 144 216  # 1
 click_at 184 216  # 2
 click_at 264 256  # +
@@ -54,9 +52,8 @@ leak_suppressions="$(cd "$(dirname "$0")" && pwd)/libdbus_leak.supp"
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR LSAN_OPTIONS="suppressions=$leak_suppressions:print_suppressions=0" \
   "$program" >"$work/marbeto-no-bus.log" 2>&1 &
 app_pid=$!
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared with no session bus"
-window=$(find_window Marbeto)
-wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated with no session bus"
+expect_window "$app_pid" "with no session bus"
+activate_window "$app_pid" "with no session bus"
 click_at 184 136  # 8
 wait_for 10 display_is 08 || fail "with no session bus the display reads '$(read_display)', not '08'"
 xdotool key alt+F4
@@ -80,32 +77,34 @@ ends_with_zero_on() {  # signal, what the start was
 # standard error closed, or all three standard descriptors closed, it behaves the same.
 "$program" >"$work/marbeto-term.log" 2>&1 &
 app_pid=$!
-wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared on the second start"
+expect_window "$app_pid" "on the second start"
 ends_with_zero_on TERM "a plain start"
 
 "$program" >"$work/marbeto-no-stderr.log" 2>&- &
 app_pid=$!
-wait_for 20 has_window Marbeto || fail "no window appeared with standard error closed"
+expect_window "$app_pid" "with standard error closed"
 ends_with_zero_on TERM "standard error closed"
 
 "$program" <&- >&- 2>&- &
 app_pid=$!
-wait_for 20 has_window Marbeto || fail "no window appeared with descriptors 0 to 2 closed"
+expect_window "$app_pid" "with descriptors 0 to 2 closed"
 ends_with_zero_on TERM "descriptors 0 to 2 closed"
 
 # Ctrl+C in the terminal; a script's background job would otherwise start with it ignored.
 env --default-signal=INT "$program" >"$work/marbeto-int.log" 2>&1 &
 app_pid=$!
-wait_for 20 has_window Marbeto || fail "no window appeared for the Ctrl+C start"
+expect_window "$app_pid" "for the Ctrl+C start"
 ends_with_zero_on INT "Ctrl+C"
 
 # Started with SIGINT ignored (as this script's background jobs are), it keeps ignoring it.
 "$program" >"$work/marbeto-int-ignored.log" 2>&1 &
 app_pid=$!
-wait_for 20 has_window Marbeto || fail "no window appeared for the start with SIGINT ignored"
+expect_window "$app_pid" "for the start with SIGINT ignored"
+# The kernel drops a signal the process ignores as it is sent: read the disposition, then send it.
+ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/$app_pid/status")
+(((16#$ignored & 2) != 0)) || fail "started with SIGINT ignored, the program no longer ignores it (SigIgn $ignored)"
 kill -INT "$app_pid"
-sleep 1
-kill -0 "$app_pid" || fail "SIGINT ended a program started with SIGINT ignored"
+kill -0 "$app_pid" 2>/dev/null || fail "SIGINT ended a program started with SIGINT ignored"
 ends_with_zero_on TERM "SIGINT ignored"
 
 # The display server dies under the running program: it says so and ends with exit code 0. Under a
@@ -117,7 +116,7 @@ for ((round = 1; round <= rounds; round++)); do
   ((round == 1)) || { start_display 1024x768; start_window_manager; }
   "$program" >"$work/marbeto-lost.log" 2>&1 &
   app_pid=$!
-  wait_for 20 has_window Marbeto || fail "no window appeared for the lost-display start"
+  expect_window "$app_pid" "for the lost-display start"
   expect_desktop_theme "$app_pid"
   kill -KILL "$display_server_pid"
   wait "$display_server_pid" 2>/dev/null

@@ -258,7 +258,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("4567"));
         const auto pasted = WithBox([&] {
             QTest::keyClick(form.Pantalla, Qt::Key_V, Qt::ControlModifier);
-            QTest::qWait(50);
+            QCoreApplication::sendPostedEvents();
         }, PressOk);
         QVERIFY2(pasted, "no box for a paste cut at the limit");
         QCOMPARE(pasted->caption, QStringLiteral("Marbeto"));
@@ -266,13 +266,14 @@ private slots:
         QCOMPARE(form.Pantalla->text(), QStringLiteral("123456"));
         const auto typed = WithBox([&] {
             QTest::keyClicks(form.Pantalla, QStringLiteral("89"));
-            QTest::qWait(50);
+            QCoreApplication::sendPostedEvents();
         }, PressOk);
         QVERIFY2(typed, "no box for typing at the limit");
         QCOMPARE(typed->text, QStringLiteral("Text too long."));
         QCOMPARE(form.Pantalla->text(), QStringLiteral("123456"));
-        // One box for the two rejected characters: nothing else is waiting.
-        QVERIFY(!WithBox([] { QTest::qWait(50); }, PressOk));
+        // One box for the two rejected characters: nothing else is waiting. The box is told
+        // through a queued call, which the posted events hold until they are sent.
+        QVERIFY(!WithBox([] { QCoreApplication::sendPostedEvents(); }, PressOk));
     }
 };
 

@@ -26,10 +26,8 @@ private slots:
             if (!QTest::qWaitForWindowActive(Form1))
                 return;
             QTest::keyClick(Form1, Qt::Key_A, Qt::AltModifier);
-            QTimer::singleShot(50, [] {
-                if (QWidget* popup = QApplication::activePopupWidget())
-                    QTest::keyClick(popup, Qt::Key_S);
-            });
+            if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
         });
         QTimer guard;
         guard.setSingleShot(true);

@@ -9,17 +9,23 @@ set -uo pipefail
 
 program=${1:?usage: without_display_test.sh path/to/marbeto}
 expected="marbeto: no se pudo abrir ninguna pantalla en la que mostrar la ventana."
+# A program that hangs is ended, and the test says so, well before ctest's own limit.
+bounded=(timeout --kill-after=2 20)
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 for display in "" ":99999" "none, empty environment" "Wayland session, no compositor"; do
   case $display in
-    "") output=$(env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null) ;;
-    none*) output=$(env -i "$program" 2>&1 </dev/null) ;;
-    *"no compositor") output=$(env -i XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=marbeto-no-compositor \
+    "") output=$("${bounded[@]}" env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null) ;;
+    none*) output=$("${bounded[@]}" env -i "$program" 2>&1 </dev/null) ;;
+    *"no compositor") output=$("${bounded[@]}" env -i XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=marbeto-no-compositor \
                                  XDG_RUNTIME_DIR="$runtime" "$program" 2>&1 </dev/null) ;;
-    *) output=$(env --unset=WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null) ;;
+    *) output=$("${bounded[@]}" env --unset=WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" 2>&1 </dev/null) ;;
   esac
   status=$?
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "FAIL: display '$display': the program had not ended after 20 s" >&2
+    exit 1
+  fi
   if [ "$status" -ne 0 ] || [ "$output" != "$expected" ]; then
     printf "FAIL: display '%s': exit code %s, output:\n%s\n" "$display" "$status" "$output" >&2
     exit 1

@@ -25,11 +25,20 @@ session_leftovers() {
 # session_cleanup [STATUS]: STATUS is the script's exit status, by default the last command's.
 session_cleanup() {
   local status=${1:-$?} pid left
+  [ -z "$watchdog_pid" ] || { kill "$watchdog_pid" 2>/dev/null; wait "$watchdog_pid" 2>/dev/null; }
   # A process's own children first (Orca under script, the services under the bus), so that each
   # is ended by a signal and reaped by its parent, not left to the pty's hang-up as an orphan.
   for pid in "${session_pids[@]}"; do pkill -TERM -P "$pid" 2>/dev/null; kill "$pid" 2>/dev/null; done
-  for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
-  # Services started on the session bus end when it goes, in a moment.
+  # A process that does not end on SIGTERM within a moment is killed, so that the end never hangs.
+  for pid in "${session_pids[@]}"; do
+    wait_for 10 has_gone "$pid" || kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  # Services started on the session bus end when it goes, in a moment; those that have not are
+  # ended as a desktop ends its session's processes. A process that outlives that is a fault.
+  wait_for 5 test -z "$(session_leftovers)"
+  # shellcheck disable=SC2046  # a list of pids
+  kill -TERM $(session_leftovers) 2>/dev/null
   wait_for 10 test -z "$(session_leftovers)"
   left=$(session_leftovers)
   if [ -n "$left" ]; then
@@ -41,20 +50,53 @@ session_cleanup() {
   exit "$status"
 }
 trap session_cleanup EXIT
+# The limit on the whole test (below) ends it with SIGTERM; the end then runs as after a failure.
+trap 'exit 1' TERM
 
-fail() {
-  echo "FAIL: $*" >&2
+has_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# The last lines of each log the session's processes wrote.
+show_logs() {
   local log
   for log in "$session_work"/*.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
   done
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  show_logs
   exit 1
 }
 
-# Polls a command every 50 ms until it succeeds or the seconds run out.
+# A limit on the whole test, below ctest's own (MARBETO_TEST_LIMIT seconds, set from the test's
+# TIMEOUT): when it runs out, the test says in one line what it was waiting on and which of its
+# commands were running, and ends as on a failure, so that no test is cut off without a word.
+watchdog_pid=""
+start_watchdog() {
+  local limit=${MARBETO_TEST_LIMIT:-100} test_pid=$$ timer=$session_work/watchdog
+  mkfifo "$timer"
+  (
+    trap - TERM
+    # A read that nothing answers, so that no process of its own outlives the watchdog.
+    read -r -t "$limit" <>"$timer"
+    echo "FAIL: the test had not ended after $limit s; it was waiting on: $(cat "$session_work/waiting-on" 2>/dev/null);" \
+      "running: $(ps -o pid=,etimes=,args= --ppid "$test_pid" | awk -v self="$BASHPID" '$1 != self { $1 = ""; print }' | paste -sd ';')" >&2
+    show_logs
+    kill -TERM "$test_pid"
+    # The command in the foreground, which the shell waits on before it ends.
+    pkill -TERM -P "$test_pid"
+  ) &
+  watchdog_pid=$!
+}
+start_watchdog
+
+# Polls a command every 50 ms until it succeeds or the seconds run out; the command is what the
+# test is waiting on, should its limit run out.
 wait_for() {
   local seconds=$1
   shift
+  echo "$* (for at most $seconds s)" >"$session_work/waiting-on"
   local deadline=$((SECONDS + seconds))
   until "$@" >/dev/null 2>&1; do
     ((SECONDS < deadline)) || return 1
@@ -154,6 +196,28 @@ expect_desktop_theme() {
 }
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS; }
+# Openbox announces itself before it has finished starting, and a window mapped in that moment is
+# never managed: it stays unmapped for good. So the window manager is ready only once it has
+# framed a probe window, whose map is asked again each second until then.
+probe_asked_at=0
+probe_is_managed() {
+  local probe
+  probe=$(find_any_window marbeto-wm-probe)
+  [ -n "$probe" ] || return 1
+  xprop -id "$probe" WM_STATE | grep -q 'window state: Normal' && return 0
+  ((SECONDS > probe_asked_at)) && { xdotool windowmap "$probe"; probe_asked_at=$SECONDS; }
+  return 1
+}
+wm_manages_windows() {
+  local probe_pid status=0
+  xmessage -name marbeto-wm-probe -geometry 1x1+0+0 probe >/dev/null 2>&1 &
+  probe_pid=$!
+  probe_asked_at=$SECONDS
+  wait_for 20 probe_is_managed || status=1
+  kill "$probe_pid" 2>/dev/null
+  wait "$probe_pid" 2>/dev/null
+  return "$status"
+}
 # A window manager that fails to start (a busy machine) is started once more. A Wayland
 # compositor is its own window manager.
 start_window_manager() {
@@ -161,9 +225,10 @@ start_window_manager() {
   for _ in 1 2 3; do
     openbox --sm-disable >>"$session_work/openbox.log" 2>&1 &
     session_pids+=($!)
-    wait_for 10 wm_ready && return 0
+    wait_for 10 wm_ready && break
   done
-  fail "the window manager did not start"
+  wm_ready || fail "the window manager did not start"
+  wm_manages_windows || fail "the window manager started but did not frame a window within 20 s"
 }
 
 # The session's private run-time folder, where its sockets are.
@@ -230,9 +295,80 @@ expect_fixed_dialog() {
     fail "$3 can be resized: $hints"
 }
 
-# The first visible window whose title is exactly $1.
+# The first visible window whose title is exactly $1; the first such window, visible or not.
 find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+find_any_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window "$1")" ]; }
+
+# describe_window WINDOW [PID]: one line of what the X server and the window manager show of the
+# window, and what the program is doing, for a failure's message.
+describe_window() {
+  local map state active named
+  map=$(xwininfo -id "$1" 2>&1 | sed -n 's/.*Map State: //p;s/.*X Error.*/no such window/p' | head -n1)
+  state=$(xprop -id "$1" _NET_WM_STATE WM_STATE 2>/dev/null | sed -n 's/.*= //p;s/.*window state: //p' | paste -sd ' ')
+  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p')
+  named=$(xdotool search --name '^Marbeto$' 2>/dev/null | paste -sd ' ')
+  printf 'window %s: %s, state %s; active window %s, focus %s; windows named Marbeto: %s' "$1" "${map:-unknown}" \
+    "${state:-none}" "${active:-none}" "$(xdotool getwindowfocus 2>/dev/null)" "${named:-none}"
+  [ -z "${2:-}" ] || printf '; program %s' "$(awk '{print "state " $3}' "/proc/$2/stat" 2>/dev/null || echo ended),
+    waiting in $(cat "/proc/$2/wchan" 2>/dev/null)"
+}
+
+# expect_window PID [WHAT]: a visible window named Marbeto appears within 20 s; if not, the test
+# fails saying what there is of the program's windows and of the program.
+expect_window() {
+  wait_for 20 has_window Marbeto && return 0
+  local seen="" w
+  for w in $(xdotool search --name '^Marbeto$' 2>/dev/null); do seen+="; $(describe_window "$w")"; done
+  [ -n "$seen" ] || seen="; no window of that name at all"
+  local program="the program has ended"
+  kill -0 "$1" 2>/dev/null &&
+    program="the program is in state $(awk '{print $3}' "/proc/$1/stat"), waiting in $(cat "/proc/$1/wchan")"
+  fail "no window named Marbeto appeared${2:+ $2} within 20 s$seen; window manager $(wm_ready && echo ready || echo absent); $program"
+}
+
+# The program's window named Marbeto, found again on each try, is the active one; if not, the
+# window manager is asked to make it so (again each second), and the try fails. Its id in $window.
+activation_asked="" activation_asked_at=0
+marbeto_is_active() {
+  window=$(find_window Marbeto)
+  [ -n "$window" ] || return 1
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
+  if [ "$activation_asked" != "$window" ] || ((SECONDS > activation_asked_at)); then
+    xdotool windowactivate "$window"
+    activation_asked=$window activation_asked_at=$SECONDS
+  fi
+  return 1
+}
+# activate_window PID [WHAT]
+activate_window() {
+  activation_asked=""
+  wait_for 10 marbeto_is_active ||
+    fail "the window could not be activated${2:+ $2}: $(describe_window "${window:-none}" "$1")"
+}
+
+# A menu or the context menu is open: the program started last shows a second window.
+menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
+menu_is_closed() { ! menu_is_open; }
+
+# window_is_drawn WINDOW: the window shows a picture of more than a few colours, and the same
+# picture at the same place as at the last look: painted, and no longer being drawn or moved.
+last_look="" last_colours=0
+window_is_drawn() {
+  local look picture=$session_work/look.ppm
+  look=$(outer_geometry "$1") && import -window "$1" "ppm:$picture" && last_colours=$(identify -format %k "$picture") ||
+    return 1
+  look+=" $(md5sum <"$picture")"
+  [ "$look" = "$last_look" ] && ((last_colours > 8)) && return 0
+  last_look=$look
+  return 1
+}
+# wait_until_drawn WINDOW WHAT
+wait_until_drawn() {
+  last_look="" last_colours=0
+  wait_for 20 window_is_drawn "$1" ||
+    fail "$2 was not drawn and still within 20 s: last seen at ${last_look% *} with $last_colours colours"
+}
 
 # A desktop as most tests want it: a 1024x768 display, a window manager and a session bus.
 start_desktop() {
@@ -246,10 +382,9 @@ start_desktop() {
 start_calculator() {
   start_desktop
   start_program marbeto "$1"
-  wait_for 20 has_window Marbeto || fail "no window named Marbeto appeared"
+  expect_window "$program_pid"
   expect_desktop_theme "$program_pid"
-  window=$(find_window Marbeto)
-  wait_for 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+  activate_window "$program_pid"
 }
 
 # The calculator's controls in the window $window (set by the test, or by start_calculator), by
