@@ -80,8 +80,9 @@ start_watchdog() {
     trap - TERM
     # A read that nothing answers, so that no process of its own outlives the watchdog.
     read -r -t "$limit" <>"$timer"
-    echo "FAIL: the test had not ended after $limit s; it was waiting on: $(cat "$session_work/waiting-on" 2>/dev/null);" \
-      "running: $(ps -o pid=,etimes=,args= --ppid "$test_pid" | awk -v self="$BASHPID" '$1 != self { $1 = ""; print }' | paste -sd ';')" >&2
+    echo "FAIL: the test had not ended after $limit s; its last wait was on $(cat "$session_work/waiting-on" 2>/dev/null);" \
+      "running, with their seconds: $(ps -o pid=,etimes=,args= --ppid "$test_pid" |
+        awk -v self="$BASHPID" '$1 != self { $1 = ""; sub(/^ /, ""); sub(/ /, " s "); print }' | paste -sd ';')" >&2
     show_logs
     kill -TERM "$test_pid"
     # The command in the foreground, which the shell waits on before it ends.
