@@ -135,7 +135,11 @@ start_display() {
 # at once (tests in parallel) may take the same one. Every session picks under one lock, held until
 # its server listens; the server itself does not inherit the lock.
 display_lock=${TMPDIR:-/tmp}/marbeto-test-displays.lock
-lock_display_numbers() { exec {display_lock_fd}>>"$display_lock" && flock "$display_lock_fd"; }
+lock_display_numbers() {
+  exec {display_lock_fd}>>"$display_lock"
+  echo "the display-number lock $display_lock (for at most 60 s)" >"$session_work/waiting-on"
+  flock -w 60 "$display_lock_fd" || fail "another test session held the display-number lock $display_lock for 60 s"
+}
 unlock_display_numbers() { exec {display_lock_fd}>&-; }
 
 # start_x_server WIDTHxHEIGHT: a display number that is free, picked by the X server itself.
