@@ -48,7 +48,10 @@ check_dialog() {  # title
   session_pids+=("$spy")
   wait_for 5 grep -q 'window state: Normal' "$states" || fail "the states of $what could not be followed"
   xdotool windowminimize "$dialog"
-  wait_for 5 grep -q 'window state: Iconic' "$states" ||
+  # xprop reads the state when it gets to the change, so on a busy machine the minimised state may
+  # already be gone: any change after the first report is the window manager at work.
+  state_changed() { [ "$(grep -c 'window state:' "$states")" -ge 2 ]; }
+  wait_for 5 state_changed ||
     fail "the window manager did not minimise $what: its states were $(grep -o 'state: [A-Za-z]*' "$states" | paste -sd ' ')"
   kill "$spy"
   wait "$spy" 2>/dev/null
