@@ -273,7 +273,7 @@ start_program() {
   session_pids+=("$program_pid")
 }
 
-has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+has_ended() { has_gone "$program_pid"; }
 
 # expect_exit_zero WHAT: the program started last ends (after WHAT) with exit code 0.
 expect_exit_zero() {
@@ -315,8 +315,12 @@ describe_window() {
   named=$(xdotool search --name '^Marbeto$' 2>/dev/null | paste -sd ' ')
   printf 'window %s: %s, state %s; active window %s, focus %s; windows named Marbeto: %s' "$1" "${map:-unknown}" \
     "${state:-none}" "${active:-none}" "$(xdotool getwindowfocus 2>/dev/null)" "${named:-none}"
-  [ -z "${2:-}" ] || printf '; program %s' "$(awk '{print "state " $3}' "/proc/$2/stat" 2>/dev/null || echo ended),
-    waiting in $(cat "/proc/$2/wchan" 2>/dev/null)"
+  [ -z "${2:-}" ] || printf '; %s' "$(describe_program "$2")"
+}
+# describe_program PID: whether the program runs, and where it waits.
+describe_program() {
+  has_gone "$1" && { echo "the program has ended"; return; }
+  echo "the program is in state $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null), waiting in $(cat "/proc/$1/wchan" 2>/dev/null)"
 }
 
 # expect_window PID [WHAT]: a visible window named Marbeto appears within 20 s; if not, the test
@@ -326,10 +330,8 @@ expect_window() {
   local seen="" w
   for w in $(xdotool search --name '^Marbeto$' 2>/dev/null); do seen+="; $(describe_window "$w")"; done
   [ -n "$seen" ] || seen="; no window of that name at all"
-  local program="the program has ended"
-  kill -0 "$1" 2>/dev/null &&
-    program="the program is in state $(awk '{print $3}' "/proc/$1/stat"), waiting in $(cat "/proc/$1/wchan")"
-  fail "no window named Marbeto appeared${2:+ $2} within 20 s$seen; window manager $(wm_ready && echo ready || echo absent); $program"
+  fail "no window named Marbeto appeared${2:+ $2} within 20 s$seen; window manager $(wm_ready && echo ready || echo absent);" \
+    "$(describe_program "$1")"
 }
 
 # The program's window named Marbeto, found again on each try, is the active one; if not, the
