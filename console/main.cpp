@@ -2,9 +2,12 @@
 // marbeto-keys: the calculator engine driven key by key from standard input.
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "console/script_answers.h"
 #include "console/program_options.h"
+#include "console/standard_streams.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/fpu.h"
 #include "runtime/standard_descriptors.h"
@@ -16,7 +19,12 @@ int main(int argc, char** argv)
         std::cerr << "marbeto-keys: standard output is closed\n";
         return 1;
     }
-    if (const auto status = marbeto::AnswerCommandLine(argc, argv, std::cout, std::cerr))
+    marbeto::UseBinaryStandardStreams();
+    const auto arguments = marbeto::CommandLineArguments(argc, argv);
+    std::vector<const char*> words;
+    for (const auto& argument : arguments) words.push_back(argument.c_str());
+    if (const auto status = marbeto::AnswerCommandLine(static_cast<int>(words.size()), words.data(),
+                                                       std::cout, std::cerr))
         return *status;
     marbeto::ResetFloatingPointUnit();
     marbeto::ReadRegionalSettings();

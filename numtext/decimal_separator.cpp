@@ -3,9 +3,6 @@
 
 #include "numtext/decimal_separator.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include "numtext/utf8.h"
 
 namespace marbeto {
@@ -31,17 +28,6 @@ bool IsUsableSeparator(std::string_view separator)
 void SetDecimalSeparator(std::string_view separator)
 {
     Current() = IsUsableSeparator(separator) ? std::string(separator) : std::string(".");
-}
-
-std::string SeparatorFromUserSettings()
-{
-    // A private locale object: the process-wide locale is neither read nor changed.
-    locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr))
-        return ".";
-    std::string radix = nl_langinfo_l(RADIXCHAR, user);
-    freelocale(user);
-    return IsUsableSeparator(radix) ? radix : std::string(".");
 }
 
 void ReadRegionalSettings() { SetDecimalSeparator(SeparatorFromUserSettings()); }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the console of two builds on the same key scripts and compares their output, exit
 # status included, byte for byte. A cross build's console runs under the emulator its CMake
-# cache names (CMAKE_CROSSCOMPILING_EMULATOR).
+# cache names (CMAKE_CROSSCOMPILING_EMULATOR): qemu-user, or Wine for the Windows build.
 #   scripts/compare-console.sh build build-armv7l
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,9 @@ program() {
   emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$1/CMakeCache.txt")
   local words=()
   [ -n "$emulator" ] && IFS=';' read -r -a words <<<"$emulator"
-  printf '%s\n' "${words[@]}" "$1/console/marbeto-keys"
+  local console=$1/console/marbeto-keys
+  [ ! -f "$console.exe" ] || console=$console.exe
+  printf '%s\n' "${words[@]}" "$console"
 }
 mapfile -t first < <(program "$1")
 mapfile -t second < <(program "$2")

@@ -37,12 +37,14 @@ declare -A groups=(
   # the cross builds and their tests under emulation (GoogleTest from libgtest-dev's sources)
   [cross]="g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
            g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu qemu-user"
+  # the Windows build (mingw-w64, POSIX threads) and its tests under Wine
+  [windows]="g++-mingw-w64-x86-64-posix wine wine64"
   # the Debian roots of the tests (scripts/debian-root.sh)
   [roots]="mmdebstrap"
   # the load beside the repeated test runs (scripts/stress.sh); not installed by default
   [stress]="stress-ng"
 )
-all_groups=(build sanitize lint window window-tests package cross roots)
+all_groups=(build sanitize lint window window-tests package cross windows roots)
 
 # packages_of RELEASE GROUP…
 packages_of() {

@@ -4,8 +4,9 @@
 # build, on the processor's extended format, and again with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, on the extended type computed with integers and its portable 128-bit
 # path, the window and its tests included both times; then in cross builds for 32- and 64-bit ARM,
-# s390x, ppc64el and riscv64 under qemu-user, the console's output the same in every build; then
-# builds the Debian package from a clean build and checks it as the distribution checks it. Last,
+# s390x, ppc64el and riscv64 under qemu-user, and for 64-bit Windows under Wine, the console's
+# output the same in every build; then builds the Debian package from a clean build and checks it
+# as the distribution checks it. Last,
 # in Debian roots made and cached by scripts/debian-root.sh: the normal build and every test on
 # Debian 13, and the source package built in clean Debian 12 and Debian 13 build roots.
 # Usage: test.sh [--without-roots]     --without-roots leaves out the Debian roots
@@ -43,6 +44,14 @@ for preset in armv7l aarch64 s390x ppc64le riscv64; do
   run_preset "$preset"
   scripts/compare-console.sh build "build-$preset"
 done
+
+# Windows, built with mingw-w64: its tests under Wine, in a prefix of the build's own whose Wine
+# server is ended however the run ends.
+end_wine() { WINEPREFIX=$PWD/build-windows/wine-prefix wineserver --kill 2>/dev/null || true; }
+trap end_wine EXIT
+run_preset windows
+scripts/compare-console.sh build build-windows
+end_wine
 
 # The package's own build would run the same tests again; the builds above have run them.
 DEB_BUILD_OPTIONS=nocheck scripts/package.sh

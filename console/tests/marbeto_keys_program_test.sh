@@ -37,7 +37,11 @@ expect_failure() {  # name expected-stderr-words command...
 # The message names the system's reason.
 expect_failure "output on /dev/full" "cannot write standard output: No space left on device; stopped at line 1" \
   sh -c "printf '1\\n' | $quoted >/dev/full"
-expect_failure "output closed" "standard output is closed" sh -c "printf '1\\n' | $quoted >&-"
+# Wine takes a closed descriptor for files of its own before a Windows program starts, so there
+# the program meets it as output that cannot be written.
+closed_words="standard output is closed"
+[[ ${program[-1]} != *.exe ]] || closed_words="cannot write standard output"
+expect_failure "output closed" "$closed_words" sh -c "printf '1\\n' | $quoted >&-"
 expect_failure "input a directory" "cannot read standard input" sh -c "$quoted < /"
 # A reader that has gone, with SIGPIPE ignored: the write fails instead of killing the program.
 status=$(trap '' PIPE; yes 5 2>/dev/null | "${program[@]}" 2>/dev/null | head -c 1 >/dev/null; echo "${PIPESTATUS[1]}")
@@ -63,7 +67,7 @@ expect_failure "--version on /dev/full" "cannot write standard output: No space 
 # An argument that starts with "-" and has more is an option; a lone "-" (standard input, by
 # custom) is an argument like a file's name.
 for case in "--nonsense:unrecognized option" "-h:unrecognized option" "script.txt:unexpected argument" \
-            "-:unexpected argument"; do
+            "-:unexpected argument" "señal.txt:unexpected argument"; do
   argument=${case%%:*}
   kind=${case#*:}
   out=$(printf '1\n' | "${program[@]}" "$argument" 2>"$errors")

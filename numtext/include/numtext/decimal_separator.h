@@ -17,7 +17,8 @@ bool IsUsableSeparator(std::string_view separator);
 // Makes separator the one in force; one that is not usable gives ".".
 void SetDecimalSeparator(std::string_view separator);
 
-// The user's separator as the C library resolves LC_ALL, then LC_NUMERIC, then LANG;
+// The user's separator: on Windows from the account's regional settings, elsewhere as the C
+// library resolves LC_ALL, then LC_NUMERIC, then LANG;
 // "." when the locale is unknown or its separator is not usable.
 std::string SeparatorFromUserSettings();
 

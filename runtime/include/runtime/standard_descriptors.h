@@ -7,7 +7,7 @@
 
 namespace marbeto {
 
-// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed. Returns which were closed.
+// Opens the null device on each of descriptors 0, 1 and 2 that is closed. Returns which were closed.
 std::array<bool, 3> OpenStandardDescriptors();
 
 }  // namespace marbeto

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Descriptors 0 to 2 opened on /dev/null where the program starts with them closed.
+// Descriptors 0 to 2 opened on /dev/null where the program starts with them closed (POSIX).
 
 #include "runtime/standard_descriptors.h"
 
