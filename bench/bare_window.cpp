@@ -15,7 +15,7 @@
 #include <map>
 #include <string_view>
 
-#include "ui/controls.h"
+#include "controls/controls.h"
 
 namespace {
 

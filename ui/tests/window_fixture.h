@@ -38,7 +38,7 @@
 #include "forms/message_box.h"
 #include "numtext/decimal_separator.h"
 #include "ui/Unit1.h"
-#include "ui/controls.h"
+#include "controls/controls.h"
 
 using namespace marbeto;
 

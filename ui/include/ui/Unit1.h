@@ -10,7 +10,7 @@
 
 #include "engine/calculadora.h"
 #include "engine/keys.h"
-#include "ui/controls.h"
+#include "controls/controls.h"
 #include "forms/announcer.h"
 #include "forms/button.h"
 #include "forms/edit.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's one control table and menu table.
-#include "ui/controls.h"
+#include "controls/controls.h"
 
 #include <algorithm>
 
