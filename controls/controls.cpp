@@ -109,6 +109,25 @@ const Control* FindControl(std::string_view name)
     return found == std::end(kControls) ? nullptr : found;
 }
 
+constexpr int kFirstControlId = 1000;
+constexpr int kFirstMenuCommandId = 2000;
+
+int ControlId(const Control& control) { return kFirstControlId + static_cast<int>(&control - std::begin(kControls)); }
+
+const Control* ControlById(int id)
+{
+    const int row = id - kFirstControlId;
+    return row >= 0 && row < static_cast<int>(std::size(kControls)) ? &kControls[row] : nullptr;
+}
+
+int MenuCommandId(const MenuEntry& entry) { return kFirstMenuCommandId + static_cast<int>(&entry - std::begin(kMenu)); }
+
+const MenuEntry* MenuEntryById(int id)
+{
+    const int row = id - kFirstMenuCommandId;
+    return row >= 0 && row < static_cast<int>(std::size(kMenu)) ? &kMenu[row] : nullptr;
+}
+
 std::string_view Caption(const Control& control)
 {
     const Key* key = control.kind == ControlKind::Key ? FindKeyByControl(control.name) : nullptr;

@@ -35,6 +35,13 @@ std::span<const Control> Controls();
 // The control with this name, or nullptr.
 const Control* FindControl(std::string_view name);
 
+// The number a window system knows a control by: its row in Controls() after 1000, so that a
+// test or a screen reader's helper in another process finds each control by its name.
+int ControlId(const Control& control);
+
+// The control whose number this is, or nullptr.
+const Control* ControlById(int id);
+
 // What is written on the control: a key's caption from the key table, the text of the others.
 std::string_view Caption(const Control& control);
 
@@ -51,5 +58,11 @@ struct MenuEntry {
 
 // In the order the menus show them.
 std::span<const MenuEntry> MenuEntries();
+
+// The command number of a menu entry: its row in MenuEntries() after 2000.
+int MenuCommandId(const MenuEntry& entry);
+
+// The menu entry whose command number this is, or nullptr.
+const MenuEntry* MenuEntryById(int id);
 
 }  // namespace marbeto
