@@ -10,6 +10,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace marbeto {
 namespace {
@@ -21,6 +22,19 @@ std::string Utf8(const wchar_t* wide)
     std::string text(static_cast<std::size_t>(bytes - 1), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
     return text;
+}
+
+UINT consoleCodePage = 0;
+
+void RestoreConsoleCodePage() { SetConsoleOutputCP(consoleCodePage); }
+
+// A console shows the bytes written to it in its code page: UTF-8 while the program runs, the
+// user's own again afterwards, since the setting belongs to the console, not the program.
+void ShowUtf8OnTheConsole()
+{
+    consoleCodePage = GetConsoleOutputCP();
+    if (consoleCodePage == 0 || consoleCodePage == CP_UTF8) return;
+    if (SetConsoleOutputCP(CP_UTF8)) std::atexit(RestoreConsoleCodePage);
 }
 
 }  // namespace
@@ -41,6 +55,7 @@ void UseBinaryStandardStreams()
     (void)_setmode(_fileno(stdin), _O_BINARY);
     (void)_setmode(_fileno(stdout), _O_BINARY);
     (void)_setmode(_fileno(stderr), _O_BINARY);
+    ShowUtf8OnTheConsole();
 }
 
 }  // namespace marbeto

@@ -12,7 +12,8 @@ namespace marbeto {
 // command line on Windows, where argv is in the console's code page.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-// Puts standard input and output in binary mode, where the platform has another.
+// Puts standard input and output in binary mode, where the platform has another, and a
+// Windows console in UTF-8 for as long as the program runs.
 void UseBinaryStandardStreams();
 
 }  // namespace marbeto
