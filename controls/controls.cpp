@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's one control table and menu table.
+// The window's one control table and menu table, and the texts the menu shows.
 #include "controls/controls.h"
 
 #include <algorithm>
@@ -97,6 +97,19 @@ constexpr MenuEntry kMenu[] = {
 };
 
 }  // namespace
+
+const char* const kHelpPlaceholderText = "La ayuda estará implementada en la versión final.";
+
+const char* const kAboutText =
+    "Marbeto\n"
+    "     VERSIÓN BETA\n"
+    "\n"
+    "Más información en:\n"
+    "  https://marbeto.example\n"
+    "\n"
+    "Para cualquier sugerencia:\n"
+    "  sugerencias@marbeto.example\n"
+    "\n";
 
 std::span<const Control> Controls() { return kControls; }
 

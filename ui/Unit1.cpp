@@ -17,17 +17,6 @@ namespace marbeto {
 
 TForm1* Form1 = nullptr;
 
-const char* const kAboutText =
-    "Marbeto\n"
-    "     VERSIÓN BETA\n"
-    "\n"
-    "Más información en:\n"
-    "  https://marbeto.example\n"
-    "\n"
-    "Para cualquier sugerencia:\n"
-    "  sugerencias@marbeto.example\n"
-    "\n";
-
 namespace {
 
 // Fonts are given in pixels, so they keep their size whatever the screen's density.
@@ -59,7 +48,7 @@ QWidget* MakeEdit(QWidget* client, const Control& row)
 {
     auto* edit = new TEdit(client, QString::fromUtf8(row.name));
     edit->setText(QString::fromUtf8(row.text));
-    edit->setFont(PixelFont(kWindowFamilies, 19));
+    edit->setFont(PixelFont(kWindowFamilies, kEditFontPixels));
     return edit;
 }
 
@@ -72,7 +61,7 @@ QWidget* MakeLabel(QWidget* client, const Control& row)
     label->setText(QString::fromUtf8(row.text));
     label->setFocusPolicy(Qt::NoFocus);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setFont(PixelFont(kLabelFamilies, 16, true));
+    label->setFont(PixelFont(kLabelFamilies, kLabelFontPixels, true));
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(red);
@@ -116,8 +105,8 @@ QString ResultMessage(const Key& key, bool displayChanged, bool indicatorChanged
 
 TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
 {
-    setFont(PixelFont(kWindowFamilies, 11));
-    SetOuterBounds(251, 148, 364, 418);
+    setFont(PixelFont(kWindowFamilies, kWindowFontPixels));
+    SetOuterBounds(kWindowBounds.left, kWindowBounds.top, kWindowBounds.width, kWindowBounds.height);
     MakeControls();
     MakeMenu();
     announcer_ = new TAnnouncer(this);
@@ -255,8 +244,7 @@ void TForm1::Salir1Click(TObject*)
 
 void TForm1::Ayuda2Click(TObject*)
 {
-    ShowMessageDialog("La ayuda estará implementada en la versión final.", TMsgDlgType::mtWarning,
-                      TMsgDlgButtons::mbOK, 0);
+    ShowMessageDialog(kHelpPlaceholderText, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK, 0);
 }
 
 void TForm1::Acercade1Click(TObject*)

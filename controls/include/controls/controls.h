@@ -17,6 +17,15 @@ struct Bounds {
     int left, top, width, height;  // within the client area; a label's size follows its text
 };
 
+// The main window's outer frame on the screen, title bar and menu bar included.
+constexpr Bounds kWindowBounds{251, 148, 364, 418};
+
+// Character heights in pixels at 96 dots per inch: the window's font, which every key uses, the
+// edit boxes' font, and the label's, which is bold.
+constexpr int kWindowFontPixels = 11;
+constexpr int kEditFontPixels = 19;
+constexpr int kLabelFontPixels = 16;
+
 struct Control {
     std::string_view name;
     ControlKind kind;
@@ -64,5 +73,11 @@ int MenuCommandId(const MenuEntry& entry);
 
 // The menu entry whose command number this is, or nullptr.
 const MenuEntry* MenuEntryById(int id);
+
+// What the menu's help entry says while there is no help yet.
+extern const char* const kHelpPlaceholderText;
+
+// The about text: ten lines joined by line feeds.
+extern const char* const kAboutText;
 
 }  // namespace marbeto

@@ -106,9 +106,6 @@ private:
     TAnnouncer* announcer_;
 };
 
-// The about text: ten lines joined by line feeds.
-extern const char* const kAboutText;
-
 // The program's one window, once the application has built it.
 extern TForm1* Form1;
 

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window on Windows' own controls: the display, the memory indicator, the keys in their
+// three frames, the "VERSIÓN BETA" label and the menu, each from its row of the control table.
+// It does no arithmetic: each key runs one engine operation.
+
+#include <windows.h>
+
+#include <string>
+
+#include "controls/controls.h"
+#include "engine/calculadora.h"
+
+namespace marbeto {
+
+class TForm1 : public Calculadora {
+public:
+    // Makes the window, hidden, at its designed place with every control and the menu.
+    explicit TForm1(HINSTANCE instance);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Registers the main window's class, "TForm1", with the program's icon.
+    static void RegisterWindowClass(HINSTANCE instance);
+
+    HWND Handle() const { return handle_; }
+
+    // Shows the window maximised for show mode 3, minimised without activation for 7, and
+    // normal for every other mode.
+    void ShowFirst(int showMode);
+
+    void Salir1Click(TObject* Sender);
+    void Ayuda2Click(TObject* Sender);
+    void Acercade1Click(TObject* Sender);
+
+protected:
+    std::string GetDisplayText() const override;
+    void SetDisplayText(const std::string& text) override;
+    void SetMemoryIndicator(const std::string& text) override;
+    int ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                          int helpContext) override;
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
+    void MakeControls();
+    void MakeMenu();
+    void MakeFonts();
+    void FreeFonts();
+    void PlaceControls();
+    void UpdateScrollBars();
+    void ScrollTo(int bar, int position);
+    void Scroll(int bar, WORD request);
+    void OnCommand(int id, int notification);
+    void OnDpiChanged(int dpi, const RECT& suggested);
+    bool SetHandCursor(HWND over) const;
+    LRESULT Colour(UINT message, HWND control, HDC dc) const;
+    HWND ControlWindow(const Control& row) const;
+
+    HWND handle_ = nullptr;
+    HWND Pantalla = nullptr;
+    HWND CampoMemoria = nullptr;
+    HWND Label1 = nullptr;
+    HMENU MainMenu1 = nullptr;
+    HWND focusBeforeDeactivation_ = nullptr;
+    bool settingDisplay_ = false;
+    int dpi_ = 96;
+    int scrollX_ = 0;
+    int scrollY_ = 0;
+    HFONT windowFont_ = nullptr;
+    HFONT displayFont_ = nullptr;
+    HFONT labelFont_ = nullptr;
+};
+
+}  // namespace marbeto
