@@ -37,8 +37,9 @@ declare -A groups=(
   # the cross builds and their tests under emulation (GoogleTest from libgtest-dev's sources)
   [cross]="g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
            g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu qemu-user"
-  # the Windows build (mingw-w64, POSIX threads) and its tests under Wine
-  [windows]="g++-mingw-w64-x86-64-posix wine wine64"
+  # the Windows build (mingw-w64, POSIX threads) and its tests under Wine; jq reads the console's
+  # answers for the window's tests
+  [windows]="g++-mingw-w64-x86-64-posix wine wine64 jq"
   # the Debian roots of the tests (scripts/debian-root.sh)
   [roots]="mmdebstrap"
   # the load beside the repeated test runs (scripts/stress.sh); not installed by default

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows window as a user meets it under Wine, on a virtual display with a window manager: its
+# controls as the table has them, every key clicked with the pointer, the display typed into, Tab
+# through the controls, Alt+F4. With CONSOLE, what each key and each typed character leaves on the
+# display (and any dialog it shows) is the console's answer to the same items; without, PROGRAM is
+# the bare window, whose keys only write their captions on the display.
+# Usage: window_test.sh PROBE PROGRAM [CONSOLE]
+set -u
+probe_program=$1 program=$2 console=${3:-}
+# shellcheck source=win32/tests/wine_session.sh
+. "$(dirname "$0")/wine_session.sh"
+
+start_display 1024x768
+start_window_manager
+# A Spanish keyboard, on which ñ is a key of its own: Wine reads the keys of the layout it starts
+# on, and takes none that xdotool adds to it later.
+setxkbmap es || fail "the display took no Spanish keyboard layout"
+make_wine_prefix
+start_windows_program marbeto "$program"
+said=$(probe wait-window 60 2>&1) || fail "$said"
+expect_window "$program_pid"
+activate_window "$program_pid"
+said=$(probe check-controls 2>&1) || fail "$said"
+[ "$(probe state)" = normal ] || fail "the window starts $(probe state), not normal"
+
+# The control table as the probe reads it, a control a line: name, kind, tab place, caption.
+keys=() captions=() tab_order=()
+while IFS=$'\t' read -r name kind tab caption; do
+  [ "$kind" = key ] && keys+=("$name") captions+=("$caption")
+  ((tab >= 0)) && tab_order[tab]=$name
+done < <(probe table)
+((${#keys[@]} > 0)) || fail "marbeto-probe read no keys from the control table"
+
+# What the display shows after each item (a key's caption, or "type TEXT"), and the dialog it opens
+# as marbeto-probe tells one ("Caption: text"), a line each: display, tab, dialog.
+expected_after() {
+  if [ -n "$console" ]; then
+    printf '%s\n' "$@" | run_windows_program "$console" | jq -r '[.display, (
+      if .dialog then "\(.dialog.type[:1] | ascii_upcase)\(.dialog.type[1:]): \(.dialog.text)"
+      elif .error then "Marbeto: \(.error)" else "" end | gsub("\r"; "") | gsub("\n"; "\\n"))] | join("\t")'
+  else
+    local item
+    for item in "$@"; do printf '%s\t\n' "${item#type }"; done
+  fi
+}
+
+# expect_display WHAT DISPLAY DIALOG: after WHAT, the dialog DIALOG (if any) is shown and closed with
+# its OK button, and the display reads DISPLAY.
+expect_display() {
+  local said
+  if [ -n "$3" ]; then
+    said=$(probe dialog 10 2>&1) || fail "no dialog after $1, where '$3' was expected: $said"
+    [ "$said" = "$3" ] || fail "after $1 the dialog '$said' was shown, not '$3'"
+    click OK
+  fi
+  said=$(probe wait-text Pantalla "$2" 10 2>&1) || fail "after $1: $said"
+}
+
+# Every key once, clicked with the pointer at its middle.
+mapfile -t answers < <(expected_after "${captions[@]}")
+((${#answers[@]} == ${#keys[@]})) || fail "${#answers[@]} answers for ${#keys[@]} keys"
+for i in "${!keys[@]}"; do
+  click "${keys[i]}"
+  expect_display "a click on ${keys[i]} ('${captions[i]}')" "${answers[i]%%$'\t'*}" "${answers[i]#*$'\t'}"
+done
+
+# Typed into the display, all of it selected first: each character is one more "type" item.
+typed="12,5ñ" items=()
+for ((i = 1; i <= ${#typed}; i++)); do items+=("type ${typed:0:i}"); done
+mapfile -t answers < <(expected_after "${items[@]}")
+click Pantalla
+send_keys key End shift+Home
+for i in "${!items[@]}"; do
+  send_keys type "${typed:i:1}"
+  expect_display "typing '${typed:0:i+1}'" "${answers[i]%%$'\t'*}" "${answers[i]#*$'\t'}"
+done
+
+# Tab from the display through every control in the table's order and round to the display again;
+# Shift+Tab back to the last.
+click Pantalla
+wait_for 10 focus_is Pantalla || fail "a click on the display left the focus on $(probe focus)"
+for name in "${tab_order[@]:1}" "${tab_order[0]}"; do
+  send_keys key Tab
+  wait_for 10 focus_is "$name" || fail "Tab gave the focus to $(probe focus), not $name"
+done
+send_keys key shift+Tab
+wait_for 10 focus_is "${tab_order[-1]}" || fail "Shift+Tab gave the focus to $(probe focus), not ${tab_order[-1]}"
+
+send_keys key alt+F4
+expect_exit_zero Alt+F4
+echo "PASS: ${#keys[@]} keys clicked and read back, '$typed' typed, Tab through ${#tab_order[@]} controls, Alt+F4" \
+  "ends $(basename "$program") with exit code 0"
