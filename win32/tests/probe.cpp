@@ -24,7 +24,8 @@ constexpr std::string_view kUsage =
     "  wait-window SECONDS          until a visible window of class TForm1 titled Marbeto exists\n"
     "  rect NAME                    NAME's outer rectangle on the screen: left top width height\n"
     "  text NAME                    NAME's text\n"
-    "  wait-text NAME TEXT SECONDS  until NAME's text is TEXT\n"
+    "  wait-text NAME TEXT [NAME TEXT]... SECONDS\n"
+    "                               until each NAME's text is its TEXT (line breaks as \\n)\n"
     "  focus                        the name of the control that has the keyboard focus\n"
     "  state                        the main window's state: normal, maximised or minimised\n"
     "  dialog SECONDS               until a message dialog or box is shown: its caption, ': ', its text\n"
@@ -44,14 +45,6 @@ std::string Utf8(std::wstring_view text)
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr,
                         nullptr);
     return bytes;
-}
-
-std::wstring Wide(std::string_view text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
 }
 
 int Answer(std::string_view line)
@@ -217,17 +210,27 @@ int Text(std::string_view name)
     return found.window ? Answer(OneLine(TextOf(found.window))) : Refuse(found.why);
 }
 
-int WaitText(std::string_view name, std::string_view expected, int seconds)
+// The texts are waited for together: one reading of the window after a click.
+int WaitTexts(const std::vector<std::string>& namesAndTexts, int seconds)
 {
-    const Found found = FindNamed(name);
-    if (!found.window)
-        return Refuse(found.why);
-    const std::wstring wanted = Wide(expected);
-    std::wstring seen;
-    if (!WaitFor(seconds, [&] { return (seen = TextOf(found.window)) == wanted; }))
-        return Refuse(std::string(name) + " read '" + OneLine(seen) + "', not '" + std::string(expected) + "', for " +
-                      std::to_string(seconds) + " s");
-    return Answer(OneLine(seen));
+    std::vector<HWND> windows;
+    for (size_t i = 0; i < namesAndTexts.size(); i += 2) {
+        const Found found = FindNamed(namesAndTexts[i]);
+        if (!found.window)
+            return Refuse(found.why);
+        windows.push_back(found.window);
+    }
+    std::string differs;
+    const auto allRead = [&] {
+        differs.clear();
+        for (size_t i = 0; i < windows.size(); ++i)
+            if (const std::string seen = OneLine(TextOf(windows[i])); seen != namesAndTexts[2 * i + 1])
+                differs += namesAndTexts[2 * i] + " read '" + seen + "', not '" + namesAndTexts[2 * i + 1] + "'; ";
+        return differs.empty();
+    };
+    if (!WaitFor(seconds, allRead))
+        return Refuse(differs + "for " + std::to_string(seconds) + " s");
+    return Answer(namesAndTexts[1]);
 }
 
 int Focus()
@@ -374,8 +377,8 @@ int Run(const std::vector<std::string>& args)
         return Rect(args[1]);
     if (command == "text" && args.size() == 2)
         return Text(args[1]);
-    if (command == "wait-text" && args.size() == 4 && ReadSeconds(last, seconds))
-        return WaitText(args[1], args[2], seconds);
+    if (command == "wait-text" && args.size() >= 4 && args.size() % 2 == 0 && ReadSeconds(last, seconds))
+        return WaitTexts({args.begin() + 1, args.end() - 1}, seconds);
     if (command == "focus" && args.size() == 1)
         return Focus();
     if (command == "state" && args.size() == 1)

@@ -3,8 +3,8 @@
 # The Windows window as a user meets it under Wine, on a virtual display with a window manager: its
 # controls as the table has them, every key clicked with the pointer, the display typed into, Tab
 # through the controls, Alt+F4. With CONSOLE, what each key and each typed character leaves on the
-# display (and any dialog it shows) is the console's answer to the same items; without, PROGRAM is
-# the bare window, whose keys only write their captions on the display.
+# display and the memory indicator (and any dialog it shows) is the console's answer to the same
+# items; without, PROGRAM is the bare window, whose keys only write their captions on the display.
 # Usage: window_test.sh PROBE PROGRAM [CONSOLE]
 set -u
 probe_program=$1 program=$2 console=${3:-}
@@ -32,29 +32,32 @@ while IFS=$'\t' read -r name kind tab caption; do
 done < <(probe table)
 ((${#keys[@]} > 0)) || fail "marbeto-probe read no keys from the control table"
 
-# What the display shows after each item (a key's caption, or "type TEXT"), and the dialog it opens
-# as marbeto-probe tells one ("Caption: text"), a line each: display, tab, dialog.
+# What the display and the memory indicator show after each item (a key's caption, or "type TEXT"),
+# and the dialog it opens as marbeto-probe tells one ("Caption: text"), a line each, split by the
+# unit separator (a tab would be blank space to read, and two in a row one).
 expected_after() {
   if [ -n "$console" ]; then
-    printf '%s\n' "$@" | run_windows_program "$console" | jq -r '[.display, (
+    printf '%s\n' "$@" | run_windows_program "$console" | jq -r '[.display, .indicator, (
       if .dialog then "\(.dialog.type[:1] | ascii_upcase)\(.dialog.type[1:]): \(.dialog.text)"
-      elif .error then "Marbeto: \(.error)" else "" end | gsub("\r"; "") | gsub("\n"; "\\n"))] | join("\t")'
+      elif .error then "Marbeto: \(.error)" else "" end | gsub("\r"; "") | gsub("\n"; "\\n"))] | join("\u001f")'
   else
     local item
-    for item in "$@"; do printf '%s\t\n' "${item#type }"; done
+    for item in "$@"; do printf '%s\x1f\x1f\n' "${item#type }"; done
   fi
 }
 
-# expect_display WHAT DISPLAY DIALOG: after WHAT, the dialog DIALOG (if any) is shown and closed with
-# its OK button, and the display reads DISPLAY.
-expect_display() {
-  local said
-  if [ -n "$3" ]; then
-    said=$(probe dialog 10 2>&1) || fail "no dialog after $1, where '$3' was expected: $said"
-    [ "$said" = "$3" ] || fail "after $1 the dialog '$said' was shown, not '$3'"
+# expect_shown WHAT ANSWER: after WHAT, the dialog of the ANSWER (if any) is shown and closed with
+# its OK button, and the display and the memory indicator read as the ANSWER has them.
+expect_shown() {
+  local display indicator dialog said
+  IFS=$'\x1f' read -r display indicator dialog <<<"$2"
+  if [ -n "$dialog" ]; then
+    said=$(probe dialog 10 2>&1) || fail "no dialog after $1, where '$dialog' was expected: $said"
+    [ "$said" = "$dialog" ] || fail "after $1 the dialog '$said' was shown, not '$dialog'"
     click OK
   fi
-  said=$(probe wait-text Pantalla "$2" 10 2>&1) || fail "after $1: $said"
+  said=$(probe wait-text Pantalla "$display" CampoMemoria "$indicator" 10 2>&1) ||
+    fail "after $1 marbeto-probe ended with status $?: $said"
 }
 
 # Every key once, clicked with the pointer at its middle.
@@ -62,7 +65,7 @@ mapfile -t answers < <(expected_after "${captions[@]}")
 ((${#answers[@]} == ${#keys[@]})) || fail "${#answers[@]} answers for ${#keys[@]} keys"
 for i in "${!keys[@]}"; do
   click "${keys[i]}"
-  expect_display "a click on ${keys[i]} ('${captions[i]}')" "${answers[i]%%$'\t'*}" "${answers[i]#*$'\t'}"
+  expect_shown "a click on ${keys[i]} ('${captions[i]}')" "${answers[i]}"
 done
 
 # Typed into the display, all of it selected first: each character is one more "type" item.
@@ -73,7 +76,7 @@ click Pantalla
 send_keys key End shift+Home
 for i in "${!items[@]}"; do
   send_keys type "${typed:i:1}"
-  expect_display "typing '${typed:0:i+1}'" "${answers[i]%%$'\t'*}" "${answers[i]#*$'\t'}"
+  expect_shown "typing '${typed:0:i+1}'" "${answers[i]}"
 done
 
 # Tab from the display through every control in the table's order and round to the display again;
