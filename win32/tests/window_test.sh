@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows window as a user meets it under Wine, on a virtual display with a window manager: its
 # controls as the table has them, every key clicked with the pointer, the display typed into, Tab
-# through the controls, Alt+F4. With CONSOLE, what each key and each typed character leaves on the
-# display and the memory indicator (and any dialog it shows) is the console's answer to the same
-# items; without, PROGRAM is the bare window, whose keys only write their captions on the display.
+# through the controls, and Archivo, Salir from the keyboard. With CONSOLE, what each key and each
+# typed character leaves on the display and the memory indicator (and any dialog it shows) is the
+# console's answer to the same items; without, PROGRAM is the bare window, whose keys only write
+# their captions on the display.
 # Usage: window_test.sh PROBE PROGRAM [CONSOLE]
 set -u
 probe_program=$1 program=$2 console=${3:-}
@@ -90,7 +91,9 @@ done
 send_keys key shift+Tab
 wait_for 10 focus_is "${tab_order[-1]}" || fail "Shift+Tab gave the focus to $(probe focus), not ${tab_order[-1]}"
 
-send_keys key alt+F4
-expect_exit_zero Alt+F4
-echo "PASS: ${#keys[@]} keys clicked and read back, '$typed' typed, Tab through ${#tab_order[@]} controls, Alt+F4" \
-  "ends $(basename "$program") with exit code 0"
+# Archivo, Salir by their access letters: the menu's command reaches the window by its ID.
+send_keys key alt+a
+send_keys key s
+expect_exit_zero "Archivo, Salir"
+echo "PASS: ${#keys[@]} keys clicked and read back, '$typed' typed, Tab through ${#tab_order[@]} controls;" \
+  "Archivo, Salir ends $(basename "$program") with exit code 0"
