@@ -58,7 +58,7 @@ expect_shown() {
     click OK
   fi
   said=$(probe wait-text Pantalla "$display" CampoMemoria "$indicator" 10 2>&1) ||
-    fail "after $1 marbeto-probe ended with status $?: $said"
+    fail "after $1 marbeto-probe ended with status $?: $said$(probe dialog 0 2>/dev/null | sed 's/^/; a dialog is shown: /')"
 }
 
 # Every key once, clicked with the pointer at its middle.
