@@ -142,12 +142,26 @@ lock_display_numbers() {
 }
 unlock_display_numbers() { exec {display_lock_fd}>&-; }
 
-# start_x_server WIDTHxHEIGHT: a display number that is free, picked by the X server itself.
-start_x_server() {
+# MARBETO_TEST_DISPLAYS=FIRST-LAST keeps the sessions to those display numbers, on a machine where
+# other X servers keep to numbers of their own; the first free one is taken.
+free_display_number() {
   local number
+  for ((number = ${MARBETO_TEST_DISPLAYS%-*}; number <= ${MARBETO_TEST_DISPLAYS#*-}; number++)); do
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || { echo ":$number"; return 0; }
+  done
+  return 1
+}
+
+# start_x_server WIDTHxHEIGHT: a display number that is free, picked by the X server itself unless
+# MARBETO_TEST_DISPLAYS names the numbers to pick from.
+start_x_server() {
+  local number chosen=""
   number=$(mktemp "$session_work/display.XXXX")
   lock_display_numbers
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" 2>>"$session_work/xvfb.log" {display_lock_fd}>&- &
+  [ -z "${MARBETO_TEST_DISPLAYS:-}" ] || chosen=$(free_display_number) ||
+    fail "no display number among $MARBETO_TEST_DISPLAYS is free"
+  Xvfb ${chosen:+"$chosen"} -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$number" \
+    2>>"$session_work/xvfb.log" {display_lock_fd}>&- &
   display_server_pid=$!
   session_pids+=("$display_server_pid")
   wait_for 15 test -s "$number" || fail "Xvfb did not start"
