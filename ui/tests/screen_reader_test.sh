@@ -109,17 +109,19 @@ settle() {
 }
 
 # tab_to NAME [KEY]: Tab (or KEY, such as shift+Tab) until Orca announces the control whose
-# name starts with NAME.
+# name starts with NAME. Twice round the window's tab stops: on a busy machine Orca may reach a
+# focus event only once the focus has moved on, and rightly says nothing of that control.
 tab_to() {
-  local name=$1 key=${2:-Tab} from
-  for _ in $(seq 1 50); do
+  local name=$1 key=${2:-Tab} from heard=()
+  for _ in $(seq 1 100); do
     from=$(mark)
     send_keys key "$key"
     settle "$from" || { transcript "$from"; fail "Orca said nothing after Tab"; }
     tab_from=$from
     spoken_since "$from" | grep -q -- "^$name" && return 0
+    heard+=("$(spoken_since "$from" | grep -v -x -m1 -e "$key" -e 'tab' || true)")
   done
-  fail "Tab never reached $name"
+  fail "$key never reached $name; Orca's first words after each of the last ten: $(printf '%s | ' "${heard[@]: -10}")"
 }
 
 wait_for "$patience" grep -qa 'SPEECH OUTPUT' "$speech" || { tail -n 30 "$speech" >&2; fail "Orca did not start"; }
