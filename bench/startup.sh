@@ -15,31 +15,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -
   -DMARBETO_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target marbeto marbeto_bare_window >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=""
-watch_pid=""
-cleanup() {
-  if [ -n "$watch_pid" ]; then kill "$watch_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+# shellcheck source=bench/map_times.sh
+. bench/map_times.sh
 export LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM MARBETO_SHOW_MODE
-
-# Every map of a top-level window, stamped as it arrives.
-(xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
-  case $line in MapNotify*) echo "$EPOCHREALTIME" ;; esac
-done) >"$work/maps" &
-watch_pid=$!
-sleep 0.5
 
 # A private session bus: its address in DBUS_SESSION_BUS_ADDRESS, its process in bus_pid.
 start_bus() {
@@ -56,15 +35,11 @@ start_bus() {
 measure() {
   local program=$1 before start mapped pid pss
   start_bus
-  before=$(wc -l <"$work/maps")
+  before=$(maps_so_far)
   start=$EPOCHREALTIME
   "$program" >/dev/null 2>&1 &
   pid=$!
-  for _ in $(seq 2000); do
-    (($(wc -l <"$work/maps") > before)) && break
-    sleep 0.002
-  done
-  mapped=$(sed -n "$((before + 1))p" "$work/maps")
+  mapped=$(map_after "$before")
   sleep 0.7  # let it paint and go idle before reading its memory
   pss=$(awk '/^Pss:/{print $2}' "/proc/$pid/smaps_rollup")
   kill "$pid"
@@ -84,11 +59,6 @@ for _ in $(seq "$runs"); do
   measure "$build/ui/marbeto" >>"$work/marbeto"
   measure "$build/bench/marbeto_bare_window" >>"$work/bare"
 done
-
-summary() {  # file column -> median min max
-  sort -n -k"$2" "$1" | awk -v c="$2" '{v[NR]=$c} END{printf "median %8.1f  min %8.1f  max %8.1f", v[int((NR+1)/2)], v[1], v[NR]}'
-}
-median() { sort -n -k"$2" "$1" | awk -v c="$2" '{v[NR]=$c} END{print v[int((NR+1)/2)]}'; }
 
 echo "runs: $runs each, alternating, display $DISPLAY, no window manager, a session bus for each run"
 echo "time to window mapped (ms):"
