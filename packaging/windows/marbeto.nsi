@@ -10,7 +10,8 @@ SetCompressor /SOLID lzma
 SetDateSave off
 ManifestDPIAware true
 
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Marbeto"
+!define UNINSTALL_LIST "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINSTALL_KEY "${UNINSTALL_LIST}\Marbeto"
 !define UNINSTALLER "desinstalar.exe"
 !define PUBLISHER "The Marbeto developers"
 
@@ -112,4 +113,9 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Marbeto.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; A user's first per-user install makes the user's list of programs itself; the machine's list
+  ; belongs to Windows.
+  ${If} $MultiUser.InstallMode == CurrentUser
+    DeleteRegKey /ifempty HKCU "${UNINSTALL_LIST}"
+  ${EndIf}
 SectionEnd
