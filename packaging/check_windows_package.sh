@@ -80,6 +80,9 @@ expect_calculator() {
   [ -n "$key" ] || fail "marbeto-probe found no key 7 in the control table"
   expected=$(printf '7\n' | run_windows_program "$2" | jq -r .display)
   [ -n "$expected" ] || fail "$2 gave no answer to the key 7"
+  # click moves the pointer with xdotool's --sync, which waits for a move: where the last run's
+  # key stood, there would be none.
+  xdotool mousemove 0 0
   click "$key"
   said=$(probe wait-text Pantalla "$expected" 10 2>&1) || fail "$3, a click on 7: $said"
   activate_window "$program_pid" "($3)"
