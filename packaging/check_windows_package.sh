@@ -180,8 +180,9 @@ folder=$portable/marbeto-$version
 [ "$(cd "$folder" && ls)" = $'COPYING.txt\nLEEME.txt\nmarbeto-keys.exe\nmarbeto.exe' ] || fail "the zip holds: $(cd "$portable" && find . -type f)"
 [ "$(grep -c $'\r$' "$folder/LEEME.txt")" = "$(wc -l <"$folder/LEEME.txt")" ] || fail "LEEME.txt has line ends other than CR LF"
 mount --bind -o ro "$folder" "$folder" || fail "the zip's folder could not be made read-only"
-# Unmounted before the session's files are removed, the exit status kept.
-trap 'status=$?; umount "$folder"; (exit "$status"); wine_session_cleanup' EXIT
+# Unmounted before the session's files are removed, even while a program still runs there; the
+# exit status kept.
+trap 'status=$?; umount --lazy "$folder"; (exit "$status"); wine_session_cleanup' EXIT
 ! touch "$folder/written" 2>/dev/null || fail "the zip's folder is not read-only"
 expect_calculator "$folder/marbeto.exe" "$folder/marbeto-keys.exe" "the zip's marbeto.exe in a read-only folder"
 echo "PASS: marbeto $version installed, started from its shortcut, installed again and removed, for the current user" \
