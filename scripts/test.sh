@@ -53,8 +53,10 @@ trap end_wine EXIT
 run_preset windows
 scripts/compare-console.sh build build-windows
 end_wine
-# The installer and the zip the windows build made, and that its tests installed and ran.
+# The installer and the zip the windows build made, and that its tests installed and ran; the
+# same bytes again from a copy of the tree.
 scripts/package-windows.sh
+packaging/check_windows_reproducible.sh build-package-windows
 
 # The package's own build would run the same tests again; the builds above have run them.
 DEB_BUILD_OPTIONS=nocheck scripts/package.sh
