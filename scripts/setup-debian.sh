@@ -38,8 +38,9 @@ declare -A groups=(
   [cross]="g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
            g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu qemu-user"
   # the Windows build (mingw-w64, POSIX threads) and its tests under Wine; the Windows window's
-  # icon drawn at build time; jq reads the console's answers for the window's tests
-  [windows]="g++-mingw-w64-x86-64-posix wine wine64 librsvg2-bin imagemagick jq"
+  # icon drawn at build time; jq reads the console's answers for the window's tests; the
+  # installer (NSIS) and the zip (scripts/package-windows.sh)
+  [windows]="g++-mingw-w64-x86-64-posix wine wine64 librsvg2-bin imagemagick jq nsis zip"
   # the Debian roots of the tests (scripts/debian-root.sh)
   [roots]="mmdebstrap"
   # the load beside the repeated test runs (scripts/stress.sh); not installed by default

@@ -5,7 +5,8 @@
 # UndefinedBehaviorSanitizer, on the extended type computed with integers and its portable 128-bit
 # path, the window and its tests included both times; then in cross builds for 32- and 64-bit ARM,
 # s390x, ppc64el and riscv64 under qemu-user, and for 64-bit Windows under Wine, the console's
-# output the same in every build; then builds the Debian package from a clean build and checks it
+# output the same in every build, the Windows installer and zip installed and run under Wine and
+# collected in build-package-windows/; then builds the Debian package from a clean build and checks it
 # as the distribution checks it. Last,
 # in Debian roots made and cached by scripts/debian-root.sh: the normal build and every test on
 # Debian 13, and the source package built in clean Debian 12 and Debian 13 build roots.
@@ -52,6 +53,10 @@ trap end_wine EXIT
 run_preset windows
 scripts/compare-console.sh build build-windows
 end_wine
+# The installer and the zip the windows build made, and that its tests installed and ran; the
+# same bytes again from a copy of the tree.
+scripts/package-windows.sh
+packaging/check_windows_reproducible.sh build-package-windows
 
 # The package's own build would run the same tests again; the builds above have run them.
 DEB_BUILD_OPTIONS=nocheck scripts/package.sh

@@ -1,0 +1,121 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; Marbeto's Windows installer (makensis): for the current user without administrator rights, for
+; all users when run as administrator, in Spanish, silent with /S.
+; The build defines VERSION (X.Y.Z), OUTFILE, PROGRAM, KEYS (the two .exe), ICON and LICENCE.
+
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+; Installed files get the time they are installed at, so the installer holds no file times.
+SetDateSave off
+ManifestDPIAware true
+
+!define UNINSTALL_LIST "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINSTALL_KEY "${UNINSTALL_LIST}\Marbeto"
+!define UNINSTALLER "desinstalar.exe"
+!define PUBLISHER "The Marbeto developers"
+
+Name "Marbeto"
+OutFile "${OUTFILE}"
+BrandingText "Marbeto ${VERSION}"
+
+; MultiUser.nsh: per user ($LOCALAPPDATA\Programs) unless the installer runs as administrator;
+; an earlier install's folder, kept in the uninstall key, is used again.
+!define MULTIUSER_EXECUTIONLEVEL Standard
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_INSTDIR "Marbeto"
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!include MultiUser.nsh
+!include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+; The GPL asks for no acceptance: the page shows it, and Next goes on.
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Marbeto es software libre: puede usarlo, estudiarlo, compartirlo y modificarlo según esta licencia."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\marbeto.exe"
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Spanish"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=${LANG_SPANISH} "ProductName" "Marbeto"
+VIAddVersionKey /LANG=${LANG_SPANISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "FileDescription" "Instalador de Marbeto"
+VIAddVersionKey /LANG=${LANG_SPANISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "GPL-3.0-or-later"
+
+; The files of the install folder, one list for the installer and the uninstaller:
+; ACTION SOURCE NAME for each.
+!macro ProgramFiles ACTION
+  !insertmacro ${ACTION} "${PROGRAM}" "marbeto.exe"
+  !insertmacro ${ACTION} "${KEYS}" "marbeto-keys.exe"
+  !insertmacro ${ACTION} "${LICENCE}" "COPYING.txt"
+!macroend
+!macro InstallFile SOURCE NAME
+  File "/oname=${NAME}" "${SOURCE}"
+!macroend
+!macro RemoveFile SOURCE NAME
+  Delete "$INSTDIR\${NAME}"
+!macroend
+
+; Run as administrator, the install is for all users, unless /CurrentUser asks otherwise.
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+  ${GetParameters} $0
+  ${GetOptions} $0 "/CurrentUser" $1
+  ${If} ${Errors}
+  ${AndIf} $MultiUser.Privileges == "Admin"
+    Call MultiUser.InstallMode.AllUsers
+  ${EndIf}
+FunctionEnd
+
+Section
+  SetOutPath "$INSTDIR"
+  !insertmacro ProgramFiles InstallFile
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  CreateShortcut "$SMPROGRAMS\Marbeto.lnk" "$INSTDIR\marbeto.exe" "" "$INSTDIR\marbeto.exe" 0
+
+  ; The entry of Settings > Apps, in HKLM for all users, HKCU for one (SHCTX follows the mode).
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Marbeto"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\marbeto.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+; The uninstaller takes the mode its entry names (/AllUsers or /CurrentUser).
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+; Exactly what the installer made; the folder only once it is empty.
+Section "Uninstall"
+  !insertmacro ProgramFiles RemoveFile
+  Delete "$INSTDIR\${UNINSTALLER}"
+  RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\Marbeto.lnk"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; A user's first per-user install makes the user's list of programs itself; the machine's list
+  ; belongs to Windows.
+  ${If} $MultiUser.InstallMode == CurrentUser
+    DeleteRegKey /ifempty HKCU "${UNINSTALL_LIST}"
+  ${EndIf}
+SectionEnd
