@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window built from the control table on Windows' own controls, each key running its
-// engine operation through the fault path.
+// engine operation through the fault path and telling a screen reader what it left.
 #include "win32/Unit1.h"
 
 #include <algorithm>
