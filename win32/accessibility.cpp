@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "win32/com_object.h"
 #include "win32/wide_text.h"
 
 namespace marbeto {
@@ -16,18 +17,14 @@ namespace {
 
 // The system's accessible object for a control, with the name and description the control table
 // gives it: everything else (role, state, place, default action) is the system's own answer.
-// A COM object is deleted by its own Release, never through an interface: the interfaces have no
-// virtual destructor, as COM wants.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class NamedAccessible final : public IAccessible, public IOleWindow {
+class NamedAccessible final : public ComObject<IAccessible, IOleWindow> {
 public:
     NamedAccessible(IAccessible* standard, HWND control, std::wstring name, std::wstring description)
         : standard_(standard), control_(control), name_(std::move(name)), description_(std::move(description))
     {
     }
 
-    // IUnknown
+    // IUnknown, and the reference count of ComObject
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override
     {
         if (!object)
@@ -40,14 +37,6 @@ public:
             return *object = nullptr, E_NOINTERFACE;
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0)
-            delete this;
-        return static_cast<ULONG>(left);
     }
 
     // IOleWindow: the control, for a reader that asks which window an object is.
@@ -152,7 +141,7 @@ public:
     }
 
 private:
-    ~NamedAccessible() { standard_->Release(); }
+    ~NamedAccessible() override { standard_->Release(); }
 
     static bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
@@ -164,13 +153,11 @@ private:
         return *copy ? S_OK : E_OUTOFMEMORY;
     }
 
-    LONG references_ = 1;
     IAccessible* standard_;
     HWND control_;
     std::wstring name_;
     std::wstring description_;
 };
-#pragma GCC diagnostic pop
 
 constexpr UINT_PTR kNamingSubclass = 1;
 
