@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "controls/spoken_result.h"
 #include "forms/application.h"
 #include "engine/keys.h"
 #include "forms/message_box.h"
@@ -80,25 +81,6 @@ std::vector<QWidget*> TabOrder(const QWidget& client)
     for (const Control* row : stops)
         order.push_back(client.findChild<QWidget*>(QString::fromUtf8(row->name)));
     return order;
-}
-
-bool IsMemoryKey(const Key& key)
-{
-    return key.click == &Calculadora::BotonMCClick || key.click == &Calculadora::BotonMRClick ||
-           key.click == &Calculadora::BotonMSClick || key.click == &Calculadora::BotonMMasClick;
-}
-
-// What a screen reader says after a key: the display, which every key but a memory key is
-// about, and the memory's state after a memory key.
-QString ResultMessage(const Key& key, bool displayChanged, bool indicatorChanged, const QString& display,
-                      bool memoryHolds)
-{
-    QStringList parts;
-    if (displayChanged || !IsMemoryKey(key))
-        parts << display;
-    if (indicatorChanged || IsMemoryKey(key))
-        parts << (memoryHolds ? QStringLiteral("La memoria guarda un valor") : QStringLiteral("La memoria está vacía"));
-    return parts.join(QStringLiteral(". "));
 }
 
 }  // namespace
@@ -229,11 +211,9 @@ void TForm1::Describe(QWidget* control, const Control& row)
 
 void TForm1::PressAndTell(const Key& key)
 {
-    const QString display = Pantalla->text();
-    const QString indicator = CampoMemoria->text();
+    const ShownState before{Pantalla->Text(), CampoMemoria->Text()};
     Press(key, *this);
-    announcer_->Announce(ResultMessage(key, display != Pantalla->text(), indicator != CampoMemoria->text(),
-                                       Pantalla->text(), !CampoMemoria->text().isEmpty()));
+    announcer_->Announce(QString::fromStdString(ResultMessage(key, before, {Pantalla->Text(), CampoMemoria->Text()})));
 }
 
 void TForm1::Salir1Click(TObject*)

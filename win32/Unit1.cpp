@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window built from the control table on Windows' own controls, each key running its
-// engine operation through the fault path.
+// engine operation through the fault path and telling a screen reader what it left.
 #include "win32/Unit1.h"
 
 #include <algorithm>
@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/spoken_result.h"
 #include "engine/keys.h"
 #include "numtext/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/fault_path.h"
+#include "win32/accessibility.h"
 #include "win32/boxes.h"
 #include "win32/layout.h"
 #include "win32/wide_text.h"
@@ -116,6 +118,15 @@ SIZE TextSize(HWND window, HFONT font, const std::wstring& text)
     return size;
 }
 
+std::string TextOf(HWND control)
+{
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(control, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return Narrow(text);
+}
+
 Bounds WorkAreaOf(HWND window)
 {
     MONITORINFO monitor{};
@@ -213,6 +224,7 @@ void TForm1::MakeControls()
             throw Exception("The control " + std::string(row->name) + " could not be made");
         if (row->kind == ControlKind::Edit)
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit but the system's own
+        NameForScreenReaders(control, *row);
     }
     Pantalla = ControlWindow(*FindControl("Pantalla"));
     CampoMemoria = ControlWindow(*FindControl("CampoMemoria"));
@@ -368,7 +380,7 @@ void TForm1::OnCommand(int id, int notification)
             report(ErrorBoxText(EOutOfMemory().Message));
         const Key* key = row->kind == ControlKind::Key ? FindKeyByControl(row->name) : nullptr;
         if (key && notification == BN_CLICKED)
-            DispatchOperation([&] { Press(*key, *this); }, report);
+            DispatchOperation([&] { PressAndTell(*key); }, report);
         return;
     }
     const MenuEntry* entry = notification == 0 ? MenuEntryById(id) : nullptr;
@@ -456,6 +468,16 @@ LRESULT TForm1::Receive(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
+// A key with an operation tells a screen reader what it left; a failure is told by its error box.
+void TForm1::PressAndTell(const Key& key)
+{
+    if (!key.click)
+        return;
+    const ShownState before{TextOf(Pantalla), TextOf(CampoMemoria)};
+    Press(key, *this);
+    TellScreenReader(handle_, ResultMessage(key, before, {TextOf(Pantalla), TextOf(CampoMemoria)}));
+}
+
 void TForm1::Salir1Click(TObject*) { PostQuitMessage(0); }
 
 void TForm1::Ayuda2Click(TObject*)
@@ -468,14 +490,7 @@ void TForm1::Acercade1Click(TObject*)
     ShowMessageDialog(kAboutText, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0);
 }
 
-std::string TForm1::GetDisplayText() const
-{
-    const int length = GetWindowTextLengthW(Pantalla);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(Pantalla, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-    return Narrow(text);
-}
+std::string TForm1::GetDisplayText() const { return TextOf(Pantalla); }
 
 void TForm1::SetDisplayText(const std::string& text)
 {

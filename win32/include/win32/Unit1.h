@@ -10,6 +10,7 @@
 
 #include "controls/controls.h"
 #include "engine/calculadora.h"
+#include "engine/keys.h"
 
 namespace marbeto {
 
@@ -53,6 +54,7 @@ private:
     void ScrollTo(int bar, int position);
     void Scroll(int bar, WORD request);
     void OnCommand(int id, int notification);
+    void PressAndTell(const Key& key);
     void OnDpiChanged(int dpi, const RECT& suggested);
     bool SetHandCursor(HWND over) const;
     LRESULT Colour(UINT message, HWND control, HDC dc) const;

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the window tests' probes share: the window they read, the command line read wide, and an
+// answer or a refusal of one line in UTF-8.
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marbeto::probe {
+
+inline std::string Utf8(std::wstring_view text)
+{
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr,
+                        nullptr);
+    return bytes;
+}
+
+// The line on standard output; 0, or 1 where it could not be written.
+inline int Answer(std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The reason on standard error; the exit status given.
+inline int Refuse(std::string_view why, int status = 1)
+{
+    std::fwrite(why.data(), 1, why.size(), stderr);
+    std::fputc('\n', stderr);
+    return status;
+}
+
+// The visible main window, or null.
+inline HWND MainWindow()
+{
+    HWND window = FindWindowW(L"TForm1", L"Marbeto");
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// The arguments after the program's name, from the wide command line; the answers' streams binary,
+// so that a line ends in a line feed alone.
+inline std::vector<std::string> Arguments()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; wide && i < count; ++i)
+        args.push_back(Utf8(wide[i]));
+    LocalFree(wide);
+    return args;
+}
+
+}  // namespace marbeto::probe
