@@ -33,7 +33,7 @@ menu_dialog() {
     about-by-mouse) click Ayuda1 && click Acercade1 ;;
     about-by-letters) send_keys key alt+y && send_keys key a ;;
   esac
-  said=$(probe dialog 10 2>&1) || fail "$1 showed no dialog: $said"
+  said=$(probe dialog 10 2>&1) || fail "after $1: $said"
   case $1 in
     help-*) [ "$said" = "$help_text" ] || fail "$1 showed '$said', not '$help_text'" ;;
     about-*) is_about_text "$said" || fail "$1 showed '$said', not the about text" ;;
