@@ -61,9 +61,9 @@ change_separator() {
 }
 learn_places Pantalla "${key_named[@]}"
 change_separator ,
-press 1 , 5 + 1 =
+press 8 1/x
 change_separator .
-press C 1 , 5 + 1 =
+press C 8 1/x
 
 # The session ends while the about box is open.
 send_keys key alt+y

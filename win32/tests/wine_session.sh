@@ -172,7 +172,7 @@ press() {
   for ((i = 1; i <= $#; i++)); do
     local item=${!i} what
     what="'$item'"
-    ((${#pressed[@]} == 0)) || what+=" after '${pressed[*]: -3}'"
+    ((${#pressed[@]} == 0)) || what+=" after '${pressed[*]:${#pressed[@]} > 3 ? ${#pressed[@]} - 3 : 0}'"
     if [ "${item#type }" != "$item" ]; then
       type_into_display "${item#type }"
     else
