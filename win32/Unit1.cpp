@@ -22,6 +22,8 @@ namespace marbeto {
 namespace {
 
 constexpr wchar_t kClassName[] = L"TForm1";
+// Posted to the window itself: the frame to its designed place once a restore is done.
+constexpr UINT kPlaceFrameMessage = WM_APP;
 
 // The controls in the order they are made: the tab places first, in tab order, as the dialog
 // keys walk them from the top of the window's stack down; the frames and the label last, under
@@ -167,8 +169,7 @@ TForm1::TForm1(HINSTANCE instance)
     MakeMenu();
     MakeControls();
     PlaceControls();
-    const Bounds frame = WindowBoundsIn(WorkAreaOf(handle_), dpi_);
-    SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.width, frame.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceFrame();
     UpdateScrollBars();
     // At start the display holds the focus with its whole text selected.
     focusBeforeDeactivation_ = Pantalla;
@@ -188,7 +189,15 @@ void TForm1::ShowFirst(int showMode)
     // in place of the one the program asks: that first showing only hides.
     ShowWindow(handle_, SW_HIDE);
     ShowWindow(handle_, ShowCommandFor(showMode));
+    placeWhenRestored_ = IsIconic(handle_);
     UpdateWindow(handle_);
+}
+
+// The designed frame, moved onto the work area where it would stand out of it.
+void TForm1::PlaceFrame()
+{
+    const Bounds frame = WindowBoundsIn(WorkAreaOf(handle_), dpi_);
+    SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.width, frame.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::MakeFonts()
@@ -439,6 +448,13 @@ LRESULT TForm1::Receive(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SIZE:
+        // Wine leaves a window first shown minimised to the window manager's placement, and
+        // restores it there: once that restore has moved it, the frame goes to its designed
+        // place, where Windows restores it.
+        if (wParam == SIZE_RESTORED && placeWhenRestored_) {
+            placeWhenRestored_ = false;
+            PostMessageW(handle_, kPlaceFrameMessage, 0, 0);
+        }
         if (wParam != SIZE_MINIMIZED)
             UpdateScrollBars();
         break;
@@ -446,6 +462,9 @@ LRESULT TForm1::Receive(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL:
         if (lParam == 0)
             Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
+    case kPlaceFrameMessage:
+        PlaceFrame();
         return 0;
     case WM_DPICHANGED:
         OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

@@ -22,17 +22,31 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: marbeto-probe COMMAND\n"
     "  wait-window SECONDS          until a visible window of class TForm1 titled Marbeto exists\n"
-    "  rect NAME                    NAME's outer rectangle on the screen: left top width height\n"
+    "  rect NAME...                 each NAME's outer rectangle on the screen, a line each: left top width height\n"
     "  text NAME                    NAME's text\n"
     "  wait-text NAME TEXT [NAME TEXT]... SECONDS\n"
     "                               until each NAME's text is its TEXT (line breaks as \\n)\n"
     "  focus                        the name of the control that has the keyboard focus\n"
+    "  wait-focus NAME SECONDS      until no dialog is shown, the main window is enabled and active,\n"
+    "                               and NAME has the keyboard focus\n"
+    "  foreground                   the active window: TForm1, a dialog's caption, or what else it is\n"
     "  state                        the main window's state: normal, maximised or minimised\n"
-    "  dialog SECONDS               until a message dialog or box is shown: its caption, ': ', its text\n"
+    "  dialog SECONDS               until a message dialog or box is shown with the main window\n"
+    "                               disabled: its caption, ': ', its text\n"
     "  check-controls               every control and menu entry of the tables is in the window as there\n"
     "  table                        the control table, a control a line: name, kind, tab place, caption\n"
-    "NAME is a control's name in the control table, TForm1 for the main window, or OK for the\n"
-    "shown dialog's OK button. Exit status: 0 answered, 1 not found or not in time, 2 misused.\n";
+    "  separator TEXT               the account's decimal separator becomes TEXT, as the regional\n"
+    "                               settings change it: the window's process sees it, and every\n"
+    "                               window is told (marbeto-regional-refresh.dll beside the probe)\n"
+    "  end-session                  the session ends: each window of the main window's process is\n"
+    "                               asked whether it may end, then told that it ends\n"
+    "  run-shown MODE PROGRAM [ARGUMENT]...\n"
+    "                               runs PROGRAM (a Windows path) with the show mode MODE in its\n"
+    "                               start-up information, as a shortcut does, and ends with its exit code\n"
+    "NAME is a control's name in the control table, TForm1 for the main window, OK for the\n"
+    "shown dialog's OK button, or a menu entry's name in the menu table (an entry of the menu\n"
+    "bar, or of the menu that is open). Exit status: 0 answered, 1 not found or not in time,\n"
+    "2 misused; run-shown, the program's.\n";
 
 // The message dialog's and the error box's captions.
 constexpr std::wstring_view kDialogCaptions[] = {L"Warning", L"Error", L"Information", L"Marbeto"};
@@ -45,6 +59,14 @@ std::string Utf8(std::wstring_view text)
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr,
                         nullptr);
     return bytes;
+}
+
+std::wstring Wide(std::string_view text)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
 }
 
 int Answer(std::string_view line)
@@ -194,14 +216,132 @@ int WaitWindow(int seconds)
     return Answer("TForm1 " + std::to_string(reinterpret_cast<UINT_PTR>(main)));
 }
 
-int Rect(std::string_view name)
+// The menu bar laid out by the system on a hidden window of the main window's style and size, as
+// Wine keeps a menu to its own process: the entry's place is carried over from that window's
+// client area to the main window's, the bar standing just above each.
+bool MenuBarEntryPlace(HWND main, const marbeto::MenuEntry& wanted, RECT& place)
 {
+    WNDCLASSW twinClass{};
+    twinClass.lpfnWndProc = DefWindowProcW;
+    twinClass.hInstance = GetModuleHandleW(nullptr);
+    twinClass.lpszClassName = L"MarbetoProbeMenuBar";
+    RegisterClassW(&twinClass);
+    HMENU bar = CreateMenu();
+    UINT position = 0;
+    for (const marbeto::MenuEntry& entry : marbeto::MenuEntries())
+        if (entry.menu.empty()) {
+            if (&entry == &wanted)
+                position = static_cast<UINT>(GetMenuItemCount(bar));
+            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), Wide(entry.caption).c_str());
+        }
+    RECT frame;
+    GetWindowRect(main, &frame);
+    constexpr DWORD kShownStates = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE;
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_STYLE)) & ~kShownStates;
+    HWND twin = CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(main, GWL_EXSTYLE)), twinClass.lpszClassName,
+                                L"", style, 0, 0, frame.right - frame.left, frame.bottom - frame.top, nullptr, bar,
+                                twinClass.hInstance, nullptr);
+    POINT twinClient{0, 0}, mainClient{0, 0};
+    const bool placed = twin && GetMenuItemRect(twin, bar, position, &place) && ClientToScreen(twin, &twinClient) &&
+                        ClientToScreen(main, &mainClient);
+    if (twin)
+        DestroyWindow(twin);
+    else
+        DestroyMenu(bar);
+    OffsetRect(&place, mainClient.x - twinClient.x, mainClient.y - twinClient.y);
+    return placed;
+}
+
+// The top-level windows of the process that owns the main window, shown or not.
+std::vector<HWND> ProcessWindows(HWND main)
+{
+    struct Search {
+        DWORD process;
+        std::vector<HWND> windows;
+    } search{0, {}};
+    GetWindowThreadProcessId(main, &search.process);
+    EnumWindows(
+        [](HWND window, LPARAM result) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(result);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process == wanted.process)
+                wanted.windows.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.windows;
+}
+
+// The open menu of the main window's process: a shown window of the system's menu class.
+HWND OpenMenu(HWND main)
+{
+    for (HWND window : ProcessWindows(main))
+        if (IsWindowVisible(window) && ClassOf(window) == L"#32768")
+            return window;
+    return nullptr;
+}
+
+// An entry of the open menu gets its share of the menu's height among the menu's text entries,
+// which are of one height, the separators between them being thin.
+bool OpenMenuEntryPlace(HWND menu, const marbeto::MenuEntry& wanted, RECT& place)
+{
+    int index = 0, count = 0;
+    for (const marbeto::MenuEntry& entry : marbeto::MenuEntries())
+        if (entry.menu == wanted.menu && entry.caption != "-") {
+            if (&entry == &wanted)
+                index = count;
+            ++count;
+        }
+    RECT frame;
+    if (!GetWindowRect(menu, &frame))
+        return false;
+    const long height = frame.bottom - frame.top;
+    place = {frame.left, frame.top + index * height / count, frame.right, frame.top + (index + 1) * height / count};
+    return true;
+}
+
+const marbeto::MenuEntry* FindMenuEntry(std::string_view name)
+{
+    for (const marbeto::MenuEntry& entry : marbeto::MenuEntries())
+        if (entry.name == name && entry.caption != "-")
+            return &entry;
+    return nullptr;
+}
+
+// A control's, a window's or a menu entry's place on the screen; what was missing, if not found.
+std::string PlaceOf(std::string_view name, RECT& place)
+{
+    if (const marbeto::MenuEntry* entry = FindMenuEntry(name)) {
+        HWND main = MainWindow();
+        if (!main)
+            return "no visible window of class TForm1 titled Marbeto";
+        if (entry->menu.empty())
+            return MenuBarEntryPlace(main, *entry, place) ? "" : "the menu bar could not be laid out";
+        HWND menu = OpenMenu(main);
+        if (!menu)
+            return "no menu is open for " + std::string(name);
+        return OpenMenuEntryPlace(menu, *entry, place) ? "" : "the open menu has no place";
+    }
     const Found found = FindNamed(name);
-    RECT r;
-    if (!found.window || !GetWindowRect(found.window, &r))
-        return Refuse(found.why);
-    return Answer(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right - r.left) +
-                  " " + std::to_string(r.bottom - r.top));
+    if (!found.window || !GetWindowRect(found.window, &place))
+        return found.why;
+    return "";
+}
+
+// All places are read before any is told, so that the answer has a line for each name or none.
+int Rect(const std::vector<std::string>& names)
+{
+    std::string lines;
+    for (const std::string& name : names) {
+        RECT r;
+        if (const std::string why = PlaceOf(name, r); !why.empty())
+            return Refuse(why);
+        lines += std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right - r.left) +
+                 " " + std::to_string(r.bottom - r.top) + "\n";
+    }
+    lines.pop_back();
+    return Answer(lines);
 }
 
 int Text(std::string_view name)
@@ -233,16 +373,59 @@ int WaitTexts(const std::vector<std::string>& namesAndTexts, int seconds)
     return Answer(namesAndTexts[1]);
 }
 
-int Focus()
+std::string FocusName(HWND main)
 {
-    HWND main = MainWindow();
-    if (!main)
-        return Refuse("no visible window of class TForm1 titled Marbeto");
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info))
-        return Refuse("the main window's thread tells no focus");
-    return Answer(ControlName(info.hwndFocus, main));
+        return "unknown: the main window's thread tells no focus";
+    return ControlName(info.hwndFocus, main);
+}
+
+int Focus()
+{
+    HWND main = MainWindow();
+    return main ? Answer(FocusName(main)) : Refuse("no visible window of class TForm1 titled Marbeto");
+}
+
+std::string ForegroundName(HWND main)
+{
+    HWND active = GetForegroundWindow();
+    if (!active)
+        return "none";
+    if (active == main)
+        return "TForm1";
+    if (const std::wstring caption = TextOf(active); IsDialogCaption(caption))
+        return Utf8(caption);
+    return "another window, of class " + Utf8(ClassOf(active));
+}
+
+int Foreground() { return Answer(ForegroundName(MainWindow())); }
+
+// Back from a dialog: it has gone, the main window takes input again, and the focus is where it was.
+int WaitFocus(const std::string& name, int seconds)
+{
+    std::string differs;
+    const auto ready = [&] {
+        HWND main = MainWindow();
+        if (!main) {
+            differs = "no visible window of class TForm1 titled Marbeto; ";
+            return false;
+        }
+        differs.clear();
+        if (HWND dialog = ShownDialog())
+            differs += "the dialog '" + Utf8(TextOf(dialog)) + "' is shown; ";
+        if (!IsWindowEnabled(main))
+            differs += "the main window is disabled; ";
+        if (const std::string active = ForegroundName(main); active != "TForm1")
+            differs += "the active window is " + active + "; ";
+        if (const std::string focus = FocusName(main); focus != name)
+            differs += "the focus is on " + focus + ", not " + name + "; ";
+        return differs.empty();
+    };
+    if (!WaitFor(seconds, ready))
+        return Refuse(differs + "for " + std::to_string(seconds) + " s");
+    return Answer(name);
 }
 
 int State()
@@ -257,12 +440,22 @@ int State()
     return Answer(IsZoomed(main) ? "maximised" : "normal");
 }
 
+// A dialog is modal: while it is shown, the main window takes no input.
 int Dialog(int seconds)
 {
     HWND dialog = nullptr;
-    if (!WaitFor(seconds, [&] { return (dialog = ShownDialog()) != nullptr; }))
-        return Refuse("no window captioned Warning, Error, Information or Marbeto appeared within " +
-                      std::to_string(seconds) + " s");
+    const auto modal = [&] {
+        dialog = ShownDialog();
+        HWND main = FindWindowW(L"TForm1", L"Marbeto");
+        return dialog && !(main && IsWindowEnabled(main));
+    };
+    if (!WaitFor(seconds, modal)) {
+        if (!dialog)
+            return Refuse("no window captioned Warning, Error, Information or Marbeto appeared within " +
+                          std::to_string(seconds) + " s");
+        return Refuse("the dialog '" + OneLine(TextOf(dialog)) + ": " + OneLine(DialogMessage(dialog)) +
+                      "' is shown, but the main window still takes input");
+    }
     return Answer(OneLine(TextOf(dialog)) + ": " + OneLine(DialogMessage(dialog)));
 }
 
@@ -359,11 +552,106 @@ int CheckControls()
                   " as in the tables" + (menuReadable ? "" : "; the menu cannot be read from another process"));
 }
 
-bool ReadSeconds(const std::string& text, int& seconds)
+// Wine keeps a copy of each regional setting in every process that has read it, and another
+// process's change never reaches that copy, as it does on Windows: the helper, loaded into the
+// window's process, copies the account's setting into it there, and unloads at once.
+std::string RefreshInProcess(HWND main)
+{
+    wchar_t probePath[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, probePath, MAX_PATH);
+    std::wstring helper(probePath, length);
+    helper.replace(helper.find_last_of(L'\\') + 1, std::wstring::npos, L"marbeto-regional-refresh.dll");
+    if (GetFileAttributesW(helper.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return "no " + Utf8(helper);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(main, &processId);
+    HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
+                                     PROCESS_VM_WRITE | PROCESS_VM_READ | SYNCHRONIZE,
+                                 FALSE, processId);
+    if (!process)
+        return "the window's process cannot be opened";
+    const size_t bytes = (helper.size() + 1) * sizeof(wchar_t);
+    void* remotePath = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    // LoadLibraryW is at the same address in every process: the system's DLLs are mapped once.
+    const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+    HANDLE thread = remotePath && WriteProcessMemory(process, remotePath, helper.c_str(), bytes, nullptr)
+                        ? CreateRemoteThread(process, nullptr, 0, load, remotePath, 0, nullptr)
+                        : nullptr;
+    const bool ran = thread && WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0;
+    if (thread)
+        CloseHandle(thread);
+    if (remotePath)
+        VirtualFreeEx(process, remotePath, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return ran ? "" : "the helper did not run in the window's process within 10 s";
+}
+
+// As the regional settings do when the user picks another separator: the account's setting
+// changed, then every top-level window told.
+int ChangeSeparator(const std::string& separator)
+{
+    HWND main = MainWindow();
+    if (!main)
+        return Refuse("no visible window of class TForm1 titled Marbeto");
+    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, Wide(separator).c_str()))
+        return Refuse("Windows refused the decimal separator '" + separator + "'");
+    if (const std::string why = RefreshInProcess(main); !why.empty())
+        return Refuse(why);
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                             SMTO_ABORTIFHUNG, 5000, &result))
+        return Refuse("the change of the regional settings could not be told to every window");
+    return Answer(separator);
+}
+
+// As Windows (and wineboot --end-session) ends a session: every top-level window of the process
+// is asked whether it may end, and once all agree, each is told that it ends. Unlike wineboot,
+// the process is not ended afterwards: it must end itself.
+int EndSession()
+{
+    HWND main = FindWindowW(L"TForm1", L"Marbeto");
+    if (!main)
+        return Refuse("no window of class TForm1 titled Marbeto");
+    const std::vector<HWND> windows = ProcessWindows(main);
+    for (HWND window : windows) {
+        DWORD_PTR mayEnd = 0;
+        if (SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &mayEnd) && !mayEnd)
+            return Refuse("the window '" + Utf8(TextOf(window)) + "' of class " + Utf8(ClassOf(window)) +
+                          " does not let the session end");
+    }
+    // The window that ends its process in its answer is not there to answer.
+    for (HWND window : windows)
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+    return Answer(std::to_string(windows.size()) + " windows told");
+}
+
+// The program's own exit code, or 1 with a complaint when it could not be started.
+int RunShown(int showMode, const std::vector<std::string>& commandLine)
+{
+    std::wstring line;
+    for (const std::string& word : commandLine)
+        line += L"\"" + Wide(word) + L"\" ";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showMode);
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        return Refuse("could not start " + commandLine[0] + ": error " + std::to_string(GetLastError()));
+    WaitForSingleObject(started.hProcess, INFINITE);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(started.hProcess, &exitCode);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return static_cast<int>(exitCode);
+}
+
+bool ReadNumber(const std::string& text, int& number)
 {
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    return error == std::errc() && stop == end && seconds >= 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end && number >= 0;
 }
 
 int Run(const std::vector<std::string>& args)
@@ -371,24 +659,34 @@ int Run(const std::vector<std::string>& args)
     const std::string command = args.empty() ? "" : args[0];
     int seconds = 0;
     const std::string& last = args.empty() ? command : args.back();
-    if (command == "wait-window" && args.size() == 2 && ReadSeconds(last, seconds))
+    if (command == "wait-window" && args.size() == 2 && ReadNumber(last, seconds))
         return WaitWindow(seconds);
-    if (command == "rect" && args.size() == 2)
-        return Rect(args[1]);
+    if (command == "rect" && args.size() >= 2)
+        return Rect({args.begin() + 1, args.end()});
     if (command == "text" && args.size() == 2)
         return Text(args[1]);
-    if (command == "wait-text" && args.size() >= 4 && args.size() % 2 == 0 && ReadSeconds(last, seconds))
+    if (command == "wait-text" && args.size() >= 4 && args.size() % 2 == 0 && ReadNumber(last, seconds))
         return WaitTexts({args.begin() + 1, args.end() - 1}, seconds);
     if (command == "focus" && args.size() == 1)
         return Focus();
+    if (command == "wait-focus" && args.size() == 3 && ReadNumber(last, seconds))
+        return WaitFocus(args[1], seconds);
+    if (command == "foreground" && args.size() == 1)
+        return Foreground();
     if (command == "state" && args.size() == 1)
         return State();
-    if (command == "dialog" && args.size() == 2 && ReadSeconds(last, seconds))
+    if (command == "dialog" && args.size() == 2 && ReadNumber(last, seconds))
         return Dialog(seconds);
     if (command == "check-controls" && args.size() == 1)
         return CheckControls();
     if (command == "table" && args.size() == 1)
         return Table();
+    if (command == "separator" && args.size() == 2)
+        return ChangeSeparator(args[1]);
+    if (command == "end-session" && args.size() == 1)
+        return EndSession();
+    if (int showMode = 0; command == "run-shown" && args.size() >= 3 && ReadNumber(args[1], showMode))
+        return RunShown(showMode, {args.begin() + 2, args.end()});
     return Refuse(kUsage, 2);
 }
 

@@ -31,6 +31,13 @@ make_wine_prefix() {
   exec {lock}>&-
 }
 
+# start_wine_desktop: a 1024x768 display with a window manager, and the test's Wine prefix.
+start_wine_desktop() {
+  start_display 1024x768
+  start_window_manager
+  make_wine_prefix
+}
+
 # Every program of the test's prefix and its server end before the session's display does.
 wine_session_cleanup() {
   local status=$? server
@@ -59,13 +66,121 @@ run_windows_program() { "$wine_run" "$WINEPREFIX" "$@"; }
 # probe COMMAND…: marbeto-probe's answer on standard output, its complaint on standard error.
 probe() { run_windows_program "${probe_program:?marbeto-probe.exe}" "$@"; }
 
-# click NAME: the pointer to the middle of the control NAME (as marbeto-probe names it), and a click.
-click() {
-  local left top width height
-  read -r left top width height <<<"$(probe rect "$1")"
-  [ -n "$height" ] || fail "no place on screen for $1"
-  xdotool mousemove --sync $((left + width / 2)) $((top + height / 2)) click 1
+# wait_for_window: the program started last shows its window, which is then made the active one.
+wait_for_window() {
+  local said
+  said=$(probe wait-window 60 2>&1) || fail "$said"
+  expect_window "$program_pid"
+  activate_window "$program_pid"
 }
 
-# focus_is NAME: the control NAME has the keyboard focus.
-focus_is() { [ "$(probe focus)" = "$1" ]; }
+# read_control_table: the control table as the probe reads it: the keys' names and captions in
+# keys and captions, each key's name by its caption in key_named, the tab places in tab_order.
+keys=() captions=() tab_order=()
+declare -A key_named=()
+read_control_table() {
+  local name kind tab caption
+  keys=() captions=() tab_order=()
+  while IFS=$'\t' read -r name kind tab caption; do
+    [ "$kind" = key ] && keys+=("$name") captions+=("$caption") key_named[$caption]=$name
+    ((tab >= 0)) && tab_order[tab]=$name
+  done < <(probe table)
+  ((${#keys[@]} > 0)) || fail "marbeto-probe read no keys from the control table"
+}
+
+# learn_places NAME…: the places on the screen of controls that stay where they are, read in one
+# run of the probe, for click to use.
+declare -A known_places=()
+learn_places() {
+  local places i=0 name
+  places=$(probe rect "$@" 2>&1) || fail "no place on screen for one of $*: $places"
+  mapfile -t places <<<"$places"
+  for name; do known_places[$name]=${places[i++]}; done
+}
+
+# click NAME: the pointer to the middle of NAME (as marbeto-probe names it: a control, OK, or a
+# menu entry, waited for until its menu is open), and a click. A control with a tab place takes
+# the focus so: focus_owner follows it.
+focus_owner=Pantalla
+read_place() { place=$(probe rect "$1"); }
+click() {
+  local place=${known_places[$1]:-} left top width height
+  [ -n "$place" ] || wait_for 10 read_place "$1" || fail "no place on screen for $1: $(probe rect "$1" 2>&1)"
+  read -r left top width height <<<"$place"
+  xdotool mousemove --sync $((left + width / 2)) $((top + height / 2)) click 1
+  if printf '%s\n' "${tab_order[@]}" | grep -qxF "$1"; then focus_owner=$1; fi
+}
+
+# type_into_display TEXT: the display's whole text replaced by TEXT, typed.
+type_into_display() {
+  click Pantalla
+  send_keys key End shift+Home
+  send_keys type "$1"
+}
+
+# What the display and the memory indicator show after each item (a key's caption, or "type TEXT"),
+# and the dialog it opens as marbeto-probe tells one ("Caption: text"), a line each, split by the
+# unit separator (a tab would be blank space to read, and two in a row one). With $console, the
+# console's answers; without, the bare window's, whose keys only write their captions.
+expected_after() {
+  if [ -n "${console:-}" ]; then
+    printf '%s\n' "$@" | run_windows_program "$console" | jq -r '[.display, .indicator, (
+      if .dialog then "\(.dialog.type[:1] | ascii_upcase)\(.dialog.type[1:]): \(.dialog.text)"
+      elif .error then "Marbeto: \(.error)" else "" end | gsub("\r"; "") | gsub("\n"; "\\n"))] | join("\u001f")'
+  else
+    local item
+    for item in "$@"; do printf '%s\x1f\x1f\n' "${item#type }"; done
+  fi
+}
+
+# close_dialog HOW: the shown dialog closed with its OK button (OK), Enter (Return) or Escape.
+close_dialog() {
+  case $1 in
+    OK) click OK ;;
+    Return | Escape) send_keys key "$1" ;;
+    *) fail "no way to close a dialog named $1" ;;
+  esac
+}
+
+# expect_shown WHAT ANSWER [CLOSE]: after WHAT, the dialog of the ANSWER (if any) is shown, modal,
+# and closed with CLOSE (close_dialog's, OK by default), the focus back on focus_owner; and the
+# display and the memory indicator read as the ANSWER has them.
+expect_shown() {
+  local display indicator dialog said
+  IFS=$'\x1f' read -r display indicator dialog <<<"$2"
+  if [ -n "$dialog" ]; then
+    said=$(probe dialog 10 2>&1) || fail "no dialog after $1, where '$dialog' was expected: $said"
+    [ "$said" = "$dialog" ] || fail "after $1 the dialog '$said' was shown, not '$dialog'"
+    close_dialog "${3:-OK}"
+    said=$(probe wait-focus "$focus_owner" 10 2>&1) || fail "after $1 and its dialog closed with ${3:-OK}: $said"
+  fi
+  said=$(probe wait-text Pantalla "$display" CampoMemoria "$indicator" 10 2>&1) ||
+    fail "after $1 marbeto-probe ended with status $?: $said$(probe dialog 0 2>/dev/null | sed 's/^/; a dialog is shown: /')"
+}
+
+# press ITEM…: each item given to the window, a key clicked by its caption or "type TEXT" typed
+# into the display, and what it shows checked against the console's answer to every item pressed
+# so far; a dialog on the way is closed as $close_with says (close_dialog's, OK by default). The
+# last answer is kept in last_shown, at first the calculator's state at start.
+pressed=()
+last_shown=$'0\x1f\x1f'
+press() {
+  local answers i
+  mapfile -t answers < <(expected_after "${pressed[@]}" "$@")
+  answers=("${answers[@]:${#pressed[@]}}")
+  (($# == ${#answers[@]})) || fail "${#answers[@]} answers for the $# items $*"
+  for ((i = 1; i <= $#; i++)); do
+    local item=${!i} what
+    what="'$item'"
+    ((${#pressed[@]} == 0)) || what+=" after '${pressed[*]:${#pressed[@]} > 3 ? ${#pressed[@]} - 3 : 0}'"
+    if [ "${item#type }" != "$item" ]; then
+      type_into_display "${item#type }"
+    else
+      [ -n "${key_named[$item]:-}" ] || fail "no key captioned '$item'"
+      click "${key_named[$item]}"
+    fi
+    expect_shown "$what" "${answers[i - 1]}" "${close_with:-OK}"
+    # shellcheck disable=SC2034  # read by the tests
+    pressed+=("$item") last_shown=${answers[i - 1]}
+  done
+}

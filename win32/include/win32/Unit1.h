@@ -50,6 +50,7 @@ private:
     void MakeFonts();
     void FreeFonts();
     void PlaceControls();
+    void PlaceFrame();
     void UpdateScrollBars();
     void ScrollTo(int bar, int position);
     void Scroll(int bar, WORD request);
@@ -67,6 +68,7 @@ private:
     HMENU MainMenu1 = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     bool settingDisplay_ = false;
+    bool placeWhenRestored_ = false;
     int dpi_ = 96;
     int scrollX_ = 0;
     int scrollY_ = 0;
