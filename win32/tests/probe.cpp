@@ -4,10 +4,6 @@
 
 #include <windows.h>
 
-#include <fcntl.h>
-#include <io.h>
-#include <shellapi.h>
-
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -16,8 +12,14 @@
 #include <vector>
 
 #include "controls/controls.h"
+#include "probe_io.h"
 
 namespace {
+
+using marbeto::probe::Answer;
+using marbeto::probe::MainWindow;
+using marbeto::probe::Refuse;
+using marbeto::probe::Utf8;
 
 constexpr std::string_view kUsage =
     "Usage: marbeto-probe COMMAND\n"
@@ -51,36 +53,12 @@ constexpr std::string_view kUsage =
 // The message dialog's and the error box's captions.
 constexpr std::wstring_view kDialogCaptions[] = {L"Warning", L"Error", L"Information", L"Marbeto"};
 
-std::string Utf8(std::wstring_view text)
-{
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr,
-                        nullptr);
-    return bytes;
-}
-
 std::wstring Wide(std::string_view text)
 {
     const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
     return wide;
-}
-
-int Answer(std::string_view line)
-{
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
-}
-
-int Refuse(std::string_view why, int status = 1)
-{
-    std::fwrite(why.data(), 1, why.size(), stderr);
-    std::fputc('\n', stderr);
-    return status;
 }
 
 // Asks again every 50 ms until found() holds or the seconds run out.
@@ -93,12 +71,6 @@ bool WaitFor(int seconds, const std::function<bool()>& found)
         Sleep(50);
     }
     return true;
-}
-
-HWND MainWindow()
-{
-    HWND window = FindWindowW(L"TForm1", L"Marbeto");
-    return window && IsWindowVisible(window) ? window : nullptr;
 }
 
 std::wstring TextOf(HWND window)
@@ -692,15 +664,4 @@ int Run(const std::vector<std::string>& args)
 
 }  // namespace
 
-int main()
-{
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> args;
-    for (int i = 1; wide && i < count; ++i)
-        args.push_back(Utf8(wide[i]));
-    LocalFree(wide);
-    return Run(args);
-}
+int main() { return Run(marbeto::probe::Arguments()); }
