@@ -18,6 +18,7 @@ namespace {
 
 using marbeto::probe::Answer;
 using marbeto::probe::MainWindow;
+using marbeto::probe::ReadNumber;
 using marbeto::probe::Refuse;
 using marbeto::probe::Utf8;
 
@@ -303,13 +304,6 @@ int CheckLayout(int dpi, int seconds)
             return Refuse("at " + std::to_string(dpi) + " dpi for " + std::to_string(seconds) + " s: " + faults);
         Sleep(100);
     }
-}
-
-bool ReadNumber(const std::string& text, int& number)
-{
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end && number >= 0;
 }
 
 int Run(const std::vector<std::string>& args)

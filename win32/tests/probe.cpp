@@ -18,6 +18,7 @@ namespace {
 
 using marbeto::probe::Answer;
 using marbeto::probe::MainWindow;
+using marbeto::probe::ReadNumber;
 using marbeto::probe::Refuse;
 using marbeto::probe::Utf8;
 
@@ -617,13 +618,6 @@ int RunShown(int showMode, const std::vector<std::string>& commandLine)
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     return static_cast<int>(exitCode);
-}
-
-bool ReadNumber(const std::string& text, int& number)
-{
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end && number >= 0;
 }
 
 int Run(const std::vector<std::string>& args)

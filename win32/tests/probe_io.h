@@ -9,6 +9,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -47,6 +48,14 @@ inline HWND MainWindow()
 {
     HWND window = FindWindowW(L"TForm1", L"Marbeto");
     return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// A whole number of at least 0 written in TEXT alone, into NUMBER.
+inline bool ReadNumber(const std::string& text, int& number)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end && number >= 0;
 }
 
 // The arguments after the program's name, from the wide command line; the answers' streams binary,
