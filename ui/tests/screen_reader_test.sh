@@ -88,10 +88,13 @@ quiet() {
   done
 }
 
-# press KEY PATTERN...: once Orca is quiet, presses a key and waits for Orca to say each pattern.
+# press KEY PATTERN...: once the program has the keyboard and Orca is quiet (it speaks the window
+# the focus comes back to), presses a key and waits for Orca to say each pattern.
 press() {
   local key=$1 from
   shift
+  wait_for "$patience" program_has_focus ||
+    fail "the keyboard's focus did not come to the program before $key: $(describe_window "$(find_window Marbeto)" "$program_pid")"
   quiet
   from=$(mark)
   send_keys key --clearmodifiers "$key"

@@ -319,6 +319,14 @@ find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -
 find_any_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(find_window "$1")" ]; }
 
+# The keyboard's focus is on one of the started program's windows, so that a key sent now reaches
+# it: after a dialog closes, the X focus stays on no window until the window manager gives it back.
+program_has_focus() {
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null) && [[ $focus =~ ^[0-9]+$ ]] &&
+    xdotool search --pid "$program_pid" 2>/dev/null | grep -qx "$focus"
+}
+
 # describe_window WINDOW [PID]: one line of what the X server and the window manager show of the
 # window, and what the program is doing, for a failure's message.
 describe_window() {
