@@ -64,12 +64,21 @@ bool IsLocaleSwitchNotice(const QString& message)
     return message.startsWith(QLatin1String("Detected locale")) && message.contains(QLatin1String("has switched to"));
 }
 
+// A screen reader asking about a window that has just closed (the error box after OK): the
+// toolkit answers it with an error and also tells the terminal, where it means nothing to a user.
+bool IsGoneAccessibleNotice(const QMessageLogContext& context, const QString& message)
+{
+    return QLatin1String(context.category ? context.category : "") == QLatin1String("qt.accessibility.atspi") &&
+           message.startsWith(QLatin1String("Could not find accessible on path"));
+}
+
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
         if (IsLostDisplayNotice(message))
             EndOnLostDisplay();
-        if (!IsMissingDisplayNotice(context, message) && !IsLocaleSwitchNotice(message))
+        if (!IsMissingDisplayNotice(context, message) && !IsLocaleSwitchNotice(message) &&
+            !IsGoneAccessibleNotice(context, message))
             standardHandler(type, context, message);
         return;
     }

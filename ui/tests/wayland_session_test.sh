@@ -21,6 +21,25 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program marbeto "$program"
 "$python" "$walk" error-box || fail "the walk over the accessibility bus failed"
 expect_desktop_theme "$program_pid"
 
+# ask_gone_object: asks the program, on the accessibility bus, for the role of an object it has not
+# (an id of the toolkit's range that no object holds).
+ask_gone_object() {
+  local bus name pid
+  bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress) || return 1
+  bus=${bus// /}
+  for name in $(dbus-send --bus="$bus" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                  org.freedesktop.DBus.ListNames | sed -n 's/.*string "\(:[^"]*\)".*/\1/p'); do
+    pid=$(dbus-send --bus="$bus" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" | awk '{print $2}')
+    [ "$pid" = "$program_pid" ] || continue
+    # An error is the answer; no answer at all within the limit is a failure.
+    ! dbus-send --bus="$bus" --print-reply --reply-timeout=10000 --dest="$name" \
+      /org/a11y/atspi/accessible/4294967295 org.a11y.atspi.Accessible.GetRole 2>&1 | grep -q 'NoReply'
+    return
+  done
+  return 1
+}
+
 # The platform plugin the program chose for this session.
 uses_plugin() { grep -q "/platforms/$1\.so\$" "/proc/$program_pid/maps"; }
 if [ "$desktop_kind" = weston ]; then
@@ -33,7 +52,9 @@ else
   uses_plugin libqwayland-generic || fail "with no X display the program is not a native Wayland client"
 fi
 "$python" "$walk" close-box || fail "the error box did not close through its OK button"
-[ ! -s "$session_work/marbeto.log" ] || fail "the program wrote at start: $(cat "$session_work/marbeto.log")"
+# A screen reader may ask about the box's objects after they have gone; the answer is for it alone.
+ask_gone_object || fail "the program did not answer a question about an object that has gone"
+[ ! -s "$session_work/marbeto.log" ] || fail "the program wrote: $(cat "$session_work/marbeto.log")"
 
 kill -KILL "$display_server_pid"
 wait "$display_server_pid" 2>/dev/null
