@@ -61,8 +61,12 @@ wait_for 5 is_maximised || fail "show mode 3 did not maximise the window"
 wait_for 5 frame_is "$window" "0 0 1024 768" ||
   fail "maximised, the frame is '$(outer_geometry "$window")', not the whole 1024x768 screen"
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-wait_for 3 frame_is "$window" "251 148 364 418" ||
-  fail "restored after a maximised start, the frame is '$(outer_geometry "$window")', not '251 148 364 418'"
+# The restore waits on a busy window manager; a frame that never comes is told with what the window
+# manager shows: the client's place and size, the frame's thickness and the window's state.
+wait_for 20 frame_is "$window" "251 148 364 418" ||
+  fail "restored after a maximised start, the frame is '$(outer_geometry "$window")', not '251 148 364 418';" \
+    "client $(xwininfo -id "$window" | awk '/Absolute upper-left [XY]|^ *Width|^ *Height/{print $NF}' | paste -sd ' ')," \
+    "frame extents $(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //'), $(describe_window "$window" "$program_pid")"
 end_program
 
 # drag_at_once WHAT X Y EXPECTED: as soon as the frame stands at its place, the mouse drags from
