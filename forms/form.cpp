@@ -207,7 +207,50 @@ void TForm::StartFitPeriod()
     // (some window managers never tell it).
     fitting_ = true;
     ScheduleFitChecks();
-    QTimer::singleShot(1600, this, [this] { outerSizeFitted_ = true; });
+    QTimer::singleShot(fitPeriodMilliseconds, this, [this] { EndFitPeriod(); });
+}
+
+void TForm::EndFitPeriod()
+{
+    // A program kept from running past the period (a busy machine) can meet its end before the
+    // window manager has answered the fit: while the frame is not at its bounds, the fit goes on,
+    // for a few more periods at most.
+    if (!outerSizeFitted_ && fitExtensions_ < maxFitExtensions && !FrameSettled()) {
+        ++fitExtensions_;
+        ScheduleFitChecks();
+        QTimer::singleShot(fitPeriodMilliseconds, this, [this] { EndFitPeriod(); });
+        return;
+    }
+    outerSizeFitted_ = true;
+}
+
+TForm::OuterFrame TForm::CurrentOuterFrame() const
+{
+    const QRect outer = frameGeometry();
+    const QSize toolkitThickness = outer.size() - size();
+    // Until the toolkit has seen the window in its frame, the thickness the window manager
+    // announced is known but not yet where it put the window.
+    const bool framed = toolkitThickness.width() > 0 || toolkitThickness.height() > 0;
+    const std::optional<QMargins> told = FrameFromWindowManager(*this);
+    if (!told)
+        return {outer.topLeft(), toolkitThickness, framed};
+    const QSize thickness(told->left() + told->right(), told->top() + told->bottom());
+    // Once framed, the toolkit may still hold a thickness the window manager has since changed.
+    const QPoint topLeft = framed ? geometry().topLeft() - QPoint(told->left(), told->top()) : outer.topLeft();
+    return {topLeft, thickness, framed};
+}
+
+bool TForm::AtOuterBounds(const OuterFrame& frame) const
+{
+    return frame.topLeft == outerBounds_.topLeft() && size() + frame.thickness == outerBounds_.size();
+}
+
+bool TForm::FrameSettled() const
+{
+    if (windowState() != Qt::WindowNoState || !isVisible())
+        return true;
+    const OuterFrame frame = CurrentOuterFrame();
+    return (frame.thickness.width() <= 0 && frame.thickness.height() <= 0) || AtOuterBounds(frame);
 }
 
 void TForm::FitOuterSize(FitMoment moment)
@@ -218,12 +261,8 @@ void TForm::FitOuterSize(FitMoment moment)
         return;
     if (!fitting_)
         StartFitPeriod();
-    QSize frame = frameGeometry().size() - geometry().size();
-    // Until the toolkit has seen the window in its frame, the thickness the window manager
-    // announced is known but not yet where it put the window.
-    const bool framed = frame.width() > 0 || frame.height() > 0;
-    if (!framed)
-        frame = FrameFromWindowManager(*this);
+    const OuterFrame outer = CurrentOuterFrame();
+    const QSize frame = outer.thickness;
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     // A button held that the window itself did not see pressed: the user is dragging the frame or
@@ -233,10 +272,10 @@ void TForm::FitOuterSize(FitMoment moment)
         outerSizeFitted_ = true;
         return;
     }
-    if (frameGeometry().topLeft() == outerBounds_.topLeft() && size() + frame == outerBounds_.size()) {
+    if (AtOuterBounds(outer)) {
         // Not a passing moment inside one of the window manager's changes (a restore tells the
         // new place before the new size).
-        if (framed && moment == FitMoment::Settled)
+        if (outer.framed && moment == FitMoment::Settled)
             fittedFrame_ = frame;
         return;
     }

@@ -19,7 +19,7 @@ xcb_connection_t* X11Connection()
 
 }  // namespace
 
-QSize FrameFromWindowManager(const QWidget& window)
+std::optional<QMargins> FrameFromWindowManager(const QWidget& window)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
@@ -37,12 +37,13 @@ QSize FrameFromWindowManager(const QWidget& window)
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, xcb_window_t(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4),
         nullptr);
-    QSize frame;
+    std::optional<QMargins> frame;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));  // left right top bottom
         // In device pixels; the window's sizes are in device-independent ones.
         const qreal ratio = window.devicePixelRatioF();
-        frame = QSize(qRound((value[0] + value[1]) / ratio), qRound((value[2] + value[3]) / ratio));
+        frame = QMargins(qRound(value[0] / ratio), qRound(value[2] / ratio), qRound(value[1] / ratio),
+                         qRound(value[3] / ratio));
     }
     std::free(reply);
     return frame;

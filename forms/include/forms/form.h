@@ -58,6 +58,18 @@ private:
     enum class FitMoment { InEvent, Settled };
     void FitOuterSize(FitMoment moment = FitMoment::InEvent);
     void StartFitPeriod();
+    void EndFitPeriod();
+    // The outer frame's place and thickness, the thickness as the X server has it now where the
+    // window manager tells it; framed once the toolkit has seen the window in its frame.
+    struct OuterFrame {
+        QPoint topLeft;
+        QSize thickness;
+        bool framed;
+    };
+    OuterFrame CurrentOuterFrame() const;
+    bool AtOuterBounds(const OuterFrame& frame) const;
+    // Whether nothing is left for the fit to do: the frame at its bounds, or none to fit.
+    bool FrameSettled() const;
     void ScheduleFitChecks();
     void PlaceOnScreen();
 
@@ -66,6 +78,9 @@ private:
     QRect outerBounds_;
     bool fitting_ = false;
     bool outerSizeFitted_ = false;
+    static constexpr int fitPeriodMilliseconds = 1600;
+    static constexpr int maxFitExtensions = 3;
+    int fitExtensions_ = 0;
     // The frame's thickness when it last stood at its bounds; none before.
     QSize fittedFrame_;
     bool placed_ = false;
