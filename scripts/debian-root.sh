@@ -55,7 +55,7 @@ make_root() {
 }
 
 # Runs inside the new namespaces: lays a throw-away layer over the root, mounts what programs
-# need, and becomes the command, so that everything it leaves running ends with it.
+# need, and becomes the shell that runs the command, so that everything left running ends with it.
 enter_root() {
   local root=$1 scratch=$2 archives=$3 dir
   shift 3
@@ -78,8 +78,12 @@ enter_root() {
     mount --bind "$dir" "$top$dir"
   done
   cp /etc/resolv.conf "$top/etc/resolv.conf"
+  # The namespace's first process inherits every orphan in it. A shell there reaps them, as init
+  # does; the command in its place (ctest) would leave them zombies, and a test's Orca left so
+  # still counts as running for the next test's Orca, which then refuses to start.
+  # shellcheck disable=SC2016  # expanded by the shell inside the root
   exec chroot "$top" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "$@"
+    DEBIAN_FRONTEND=noninteractive /bin/bash -c '"$@"; exit $?' marbeto-root "$@"
 }
 
 run_in_root() {

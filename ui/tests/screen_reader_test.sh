@@ -127,7 +127,12 @@ tab_to() {
   fail "$key never reached $name; Orca's first words after each of the last ten: $(printf '%s | ' "${heard[@]: -10}")"
 }
 
-wait_for "$patience" grep -qa 'SPEECH OUTPUT' "$speech" || { tail -n 30 "$speech" >&2; fail "Orca did not start"; }
+# Orca refuses to start while another orca process of the same user is there, a zombie too.
+orca_processes() { ps -u "$(id -u)" -o pid=,stat=,comm= | awk '$3 == "orca" {print $1 " " $2}' | paste -sd ','; }
+wait_for "$patience" grep -qa 'SPEECH OUTPUT' "$speech" || {
+  tail -n 30 "$speech" >&2
+  fail "Orca did not start; this user's orca processes (pid, state): $(orca_processes)"
+}
 
 from=$(mark)
 start_program marbeto "$program"
