@@ -66,6 +66,14 @@ packaging/check_reproducible.sh build-package
 [ "$with_roots" = yes ] || { echo "The Debian roots were left out (--without-roots)"; exit 0; }
 # Debian 13: Qt 6.8, GCC 14, Orca 48; the same tests, the console's answers the same bytes.
 root=$(scripts/debian-root.sh make trixie tests)
+# A process orphaned in the root is reaped there, as init does, under a command that reaps only its
+# own children, as ctest does; a zombie Orca left by one screen reader test would keep the next
+# one's Orca from starting.
+# shellcheck disable=SC2016  # expanded by the shell inside the root
+scripts/debian-root.sh run "$root" -- timeout 60 bash -c 'orphan=$(sh -c "sleep 0.1 >/dev/null & echo \$!")
+  for _ in $(seq 100); do [ -z "$(ps -o stat= -p "$orphan")" ] && exit 0; sleep 0.1; done
+  echo "FAIL: a process orphaned in the Debian root was never reaped: $(ps -o pid=,stat=,comm= -p "$orphan")" >&2
+  exit 1'
 # Every package the set-up installs exists there (apt-get's simulation in the root).
 # shellcheck disable=SC2016  # expanded by the shell inside the root
 scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c 'cd "$0" && apt-get update -qq &&
