@@ -78,11 +78,13 @@ start_watchdog() {
   mkfifo "$timer"
   (
     trap - TERM
+    # Its own pid, read here: inside the command substitution below BASHPID names that subshell.
+    local self=$BASHPID
     # A read that nothing answers, so that no process of its own outlives the watchdog.
     read -r -t "$limit" <>"$timer"
     echo "FAIL: the test had not ended after $limit s; its last wait was on $(cat "$session_work/waiting-on" 2>/dev/null);" \
       "running, with their seconds: $(ps -o pid=,etimes=,args= --ppid "$test_pid" |
-        awk -v self="$BASHPID" '$1 != self { $1 = ""; sub(/^ /, ""); sub(/ /, " s "); print }' | paste -sd ';')" >&2
+        awk -v self="$self" '$1 != self { $1 = ""; sub(/^ /, ""); sub(/ /, " s "); print }' | paste -sd ';')" >&2
     show_logs
     kill -TERM "$test_pid"
     # The command in the foreground, which the shell waits on before it ends.
