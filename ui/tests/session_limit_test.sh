@@ -16,10 +16,11 @@ left_running() { grep -lsxzF "MARBETO_LIMIT_TEST=$mark" /proc/[0-9]*/environ | c
 # 20 s, and its stderr has one line matching PATTERN.
 expect_ended_by_limit() {
   local body=$1 pattern=$2 err status
+  # shellcheck disable=SC2016  # expanded by the session's shell
   err=$(MARBETO_LIMIT_TEST=$mark MARBETO_TEST_LIMIT=2 timeout -k 5 20 \
         bash -c 'source "$0/x_session.sh"; eval "$1"; echo "the body returned"' "$here" "$body" 2>&1 >/dev/null)
   status=$?
-  [ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "'$body' was not ended by its limit within 20 s"
+  case $status in 124 | 137) fail "'$body' was not ended by its limit within 20 s" ;; esac
   [ "$status" -ne 0 ] || fail "'$body' outlived its limit and passed"
   grep -qEx "FAIL: the test had not ended after 2 s; $pattern" <<<"$err" ||
     fail "'$body' ended with status $status, without a line 'FAIL: the test had not ended after 2 s; $pattern': $err"
