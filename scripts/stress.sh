@@ -3,13 +3,21 @@
 # The tests on a busy machine: the normal build's ctest and the Debian 13 root's ctest, each run
 # ROUNDS times in a row while stress-ng keeps one core busy and writes to disk, as other work on a
 # developer's machine would. Prints each round's result and time, and a summary; exit status 1 if
-# any round failed. Not part of scripts/test.sh: it takes about ROUNDS times 15 minutes.
-# Usage: stress.sh [ROUNDS]     ROUNDS is 5 unless given; the builds are made first if needed
+# any round failed. Not part of scripts/test.sh: on 2 cores it takes about ROUNDS times 15 minutes.
+# Usage: stress.sh [ROUNDS [CORES]]   ROUNDS is 5 unless given; CORES keeps everything, the load
+#                                     too, to the first CORES processors, as on a smaller machine;
+#                                     the builds are made first if needed
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
+usage() { echo "usage: scripts/stress.sh [ROUNDS [CORES]]" >&2; exit 2; }
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || usage
+if [ $# -ge 2 ]; then
+  [[ $2 =~ ^[1-9][0-9]*$ ]] || usage
+  (($2 <= $(nproc))) || usage
+  exec taskset --cpu-list "0-$(($2 - 1))" "$0" "$rounds"
+fi
 jobs=$(nproc)
-[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/stress.sh [ROUNDS]" >&2; exit 2; }
 
 scripts/setup-debian.sh
 scripts/setup-debian.sh --only stress
@@ -25,7 +33,7 @@ logs=$(mktemp -d "${TMPDIR:-/tmp}/marbeto-stress.XXXX")
 stress-ng --cpu 1 --hdd 1 --hdd-bytes 256M --quiet >"$logs/stress-ng.log" 2>&1 &
 load=$!
 trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null' EXIT
-echo "Load: stress-ng --cpu 1 --hdd 1 --hdd-bytes 256M; each round's log in $logs"
+echo "Load: stress-ng --cpu 1 --hdd 1 --hdd-bytes 256M on $jobs cores; each round's log in $logs"
 
 failed=0
 # round NAME NUMBER COMMAND…: one run, its log kept.
