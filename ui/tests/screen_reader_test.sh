@@ -43,10 +43,21 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech
 session_pids+=($!)
 wait_for "$patience" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "speech-dispatcher did not start"
 
-# Orca writes its debug file through a buffer; on a terminal it writes a line at a time.
-speech=$session_work/orca.out
-script -qfec "orca --debug-file=/dev/stdout --user-prefs $session_work/orca-prefs" /dev/null >"$speech" 2>&1 &
+# Orca refuses to start while any other Orca of this user runs anywhere on the machine (the
+# user's own screen reader, another test run's): a decoy stands for one, and Orca runs in a
+# process namespace of its own, where it sees only its own processes. It writes its debug file
+# through a buffer; on a terminal it writes a line at a time.
+cp "$(command -v sleep)" "$session_work/orca"
+"$session_work/orca" infinity &
 session_pids+=($!)
+speech=$session_work/orca.out
+# Root makes the namespace alone, as the Debian root's chroot would refuse a user namespace; any
+# other user makes it inside a user namespace of its own.
+own_processes=(unshare --pid --mount-proc --kill-child)
+[ "$(id -u)" -eq 0 ] || own_processes+=(--map-current-user)
+"${own_processes[@]}" script -qfec "orca --debug-file=/dev/stdout --user-prefs $session_work/orca-prefs" /dev/null >"$speech" 2>&1 &
+orca_pid=$!
+session_pids+=("$orca_pid")
 
 spoken() { grep -a 'SPEECH OUTPUT' "$speech" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'[ ]*{.*$//"; }
 spoken_since() { spoken | tail -n +"$(($1 + 1))"; }
@@ -129,7 +140,10 @@ tab_to() {
 
 # Orca refuses to start while another orca process of the same user is there, a zombie too.
 orca_processes() { ps -u "$(id -u)" -o pid=,stat=,comm= | awk '$3 == "orca" {print $1 " " $2}' | paste -sd ','; }
-wait_for "$patience" grep -qa 'SPEECH OUTPUT' "$speech" || {
+has_spoken() { grep -qa 'SPEECH OUTPUT' "$speech"; }
+has_spoken_or_ended() { has_spoken || has_gone "$orca_pid"; }
+wait_for "$patience" has_spoken_or_ended
+has_spoken || {
   tail -n 30 "$speech" >&2
   fail "Orca did not start; this user's orca processes (pid, state): $(orca_processes)"
 }
