@@ -19,6 +19,11 @@ if ! flock -w 120 9; then
 fi
 if [ ! -f "$prefix/system.reg" ]; then
   wineboot --init >/dev/null 2>&1 || { echo "wine-run.sh: wineboot could not make $prefix" >&2; exit 1; }
+  # wineboot returns before its server has written the registry, which the server does as it ends a
+  # moment later; the tests that copy the prefix look for those files.
+  timeout 120 wineserver --wait 9>&- || true
+  [ -f "$prefix/system.reg" ] ||
+    { echo "wine-run.sh: the Wine server had not written the registry of $prefix within 120 s" >&2; exit 1; }
 fi
 # Exit status 2: a server is already running for this prefix, and its services with it.
 # Wine's services outlive the program that starts them and keep its standard streams: they
