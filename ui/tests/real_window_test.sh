@@ -118,8 +118,7 @@ for ((round = 1; round <= rounds; round++)); do
   app_pid=$!
   expect_window "$app_pid" "for the lost-display start"
   expect_desktop_theme "$app_pid"
-  kill -KILL "$display_server_pid"
-  wait "$display_server_pid" 2>/dev/null
+  kill_display_server
   wait_for 15 has_ended || fail "the program did not end when its display died"
   wait "$app_pid"
   status=$?

@@ -56,8 +56,7 @@ fi
 ask_gone_object || fail "the program did not answer a question about an object that has gone"
 [ ! -s "$session_work/marbeto.log" ] || fail "the program wrote: $(cat "$session_work/marbeto.log")"
 
-kill -KILL "$display_server_pid"
-wait "$display_server_pid" 2>/dev/null
+kill_display_server
 expect_exit_zero "the compositor ended"
 said=$(cat "$session_work/marbeto.log")
 [ "$said" = "marbeto: se perdió la conexión con la pantalla; el programa termina." ] ||

@@ -173,6 +173,21 @@ start_x_server() {
   wait_for 15 xprop -root WM_NAME || fail "the display takes no clients"
 }
 
+# kill_display_server: the display server killed outright, as when it crashes; the lock and the
+# socket it had no time to remove are removed here, so that its display number is free again.
+kill_display_server() {
+  local pid=$display_server_pid lock number
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null
+  lock_display_numbers
+  for lock in /tmp/.X[0-9]*-lock; do
+    [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$pid" ] || continue
+    number=${lock#/tmp/.X} number=${number%-lock}
+    rm -f "$lock" "/tmp/.X11-unix/X$number"
+  done
+  unlock_display_numbers
+}
+
 # start_weston WIDTHxHEIGHT [--xwayland]: with Xwayland, weston shows its screen in a window on a
 # virtual X display of its own, from which it takes the keyboard and the mouse (input_display), and
 # DISPLAY names the X display it offers; without, it has no screen at all (headless).
