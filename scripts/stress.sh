@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The tests on a busy machine: the normal build's ctest and the Debian 13 root's ctest, each run
-# ROUNDS times in a row while stress-ng keeps one core busy and writes to disk, as other work on a
-# developer's machine would. Prints each round's result and time, and a summary; exit status 1 if
-# any round failed. Not part of scripts/test.sh: on 2 cores it takes about ROUNDS times 15 minutes.
+# The tests on a busy machine: the normal build's ctest, the Windows build's under Wine and the
+# Debian 13 root's, each run ROUNDS times in a row while stress-ng keeps one core busy and writes to
+# disk, as other work on a developer's machine would. Prints each round's result and time, and a
+# summary; exit status 1 if any round failed. Not part of scripts/test.sh: on 2 cores it takes
+# about ROUNDS times 18 minutes.
 # Usage: stress.sh [ROUNDS [CORES]]   ROUNDS is 5 unless given; CORES keeps everything, the load
 #                                     too, to the first CORES processors, as on a smaller machine;
 #                                     the builds are made first if needed
@@ -23,6 +24,8 @@ scripts/setup-debian.sh
 scripts/setup-debian.sh --only stress
 cmake --preset normal >/dev/null
 cmake --build --preset normal -j "$jobs"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
 root=$(scripts/debian-root.sh make trixie tests)
 # shellcheck disable=SC2016  # expanded by the shell inside the root
 scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c \
@@ -32,7 +35,9 @@ scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c \
 logs=$(mktemp -d "${TMPDIR:-/tmp}/marbeto-stress.XXXX")
 stress-ng --cpu 1 --hdd 1 --hdd-bytes 256M --quiet >"$logs/stress-ng.log" 2>&1 &
 load=$!
-trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null' EXIT
+# The Windows build's Wine server outlives its last test by 30 s: it ends with the rounds.
+trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null
+  WINEPREFIX=$PWD/build-windows/wine-prefix wineserver --kill 2>/dev/null || true' EXIT
 echo "Load: stress-ng --cpu 1 --hdd 1 --hdd-bytes 256M on $jobs cores; each round's log in $logs"
 
 failed=0
@@ -55,9 +60,12 @@ for ((i = 1; i <= rounds; i++)); do
   round normal "$i" ctest --preset normal -j "$jobs"
 done
 for ((i = 1; i <= rounds; i++)); do
+  round windows "$i" ctest --preset windows -j "$jobs"
+done
+for ((i = 1; i <= rounds; i++)); do
   # shellcheck disable=SC2016  # expanded by the shell inside the root
   round debian13 "$i" scripts/debian-root.sh run "$root" --bind "$PWD" -- \
     bash -c 'cd "$0" && ctest --preset debian13 -j "$1"' "$PWD" "$jobs"
 done
-echo "$((2 * rounds - failed)) of $((2 * rounds)) rounds passed under load"
+echo "$((3 * rounds - failed)) of $((3 * rounds)) rounds passed under load"
 [ "$failed" -eq 0 ]
