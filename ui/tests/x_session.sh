@@ -173,18 +173,16 @@ start_x_server() {
   wait_for 15 xprop -root WM_NAME || fail "the display takes no clients"
 }
 
-# kill_display_server: the display server killed outright, as when it crashes; the lock and the
-# socket it had no time to remove are removed here, so that its display number is free again.
+# kill_display_server: the display server killed outright, as when it crashes, and the socket of
+# its X display (and a lock, where it made one) that it had no time to remove, removed, so that the
+# number is free again. No session picks a number meanwhile.
 kill_display_server() {
-  local pid=$display_server_pid lock number
+  local pid=$display_server_pid number=${DISPLAY:-}
+  lock_display_numbers
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null
-  lock_display_numbers
-  for lock in /tmp/.X[0-9]*-lock; do
-    [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$pid" ] || continue
-    number=${lock#/tmp/.X} number=${number%-lock}
-    rm -f "$lock" "/tmp/.X11-unix/X$number"
-  done
+  number=${number#:}
+  [ -z "$number" ] || rm -f "/tmp/.X11-unix/X$number" "/tmp/.X$number-lock"
   unlock_display_numbers
 }
 
