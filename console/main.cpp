@@ -15,11 +15,12 @@
 int main(int argc, char** argv)
 {
     const auto closed = marbeto::OpenStandardDescriptors();
+    // Binary first: every message ends with the same line end as the answers.
+    marbeto::UseBinaryStandardStreams();
     if (closed[1]) {
         std::cerr << "marbeto-keys: standard output is closed\n";
         return 1;
     }
-    marbeto::UseBinaryStandardStreams();
     const auto arguments = marbeto::CommandLineArguments(argc, argv);
     std::vector<const char*> words;
     for (const auto& argument : arguments) words.push_back(argument.c_str());

@@ -16,6 +16,9 @@ std::array<bool, 3> OpenStandardDescriptors()
         // -1 for a closed descriptor, -2 for one that never had a handle.
         if (_get_osfhandle(fd) >= 0) continue;
         closed[static_cast<std::size_t>(fd)] = true;
+        // A stream without a handle has the descriptor -2, which Wine's freopen refuses to
+        // reopen (Windows' takes it); given its own number back, it reopens on both.
+        if (_fileno(streams[fd]) < 0) streams[fd]->_file = fd;
         (void)std::freopen("NUL", fd == 0 ? "rb" : "wb", streams[fd]);
     }
     return closed;
