@@ -2,8 +2,6 @@
 // marbeto-keys: the calculator engine driven key by key from standard input.
 
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "console/script_answers.h"
 #include "console/program_options.h"
@@ -21,11 +19,7 @@ int main(int argc, char** argv)
         std::cerr << "marbeto-keys: standard output is closed\n";
         return 1;
     }
-    const auto arguments = marbeto::CommandLineArguments(argc, argv);
-    std::vector<const char*> words;
-    for (const auto& argument : arguments) words.push_back(argument.c_str());
-    if (const auto status = marbeto::AnswerCommandLine(static_cast<int>(words.size()), words.data(),
-                                                       std::cout, std::cerr))
+    if (const auto status = marbeto::AnswerCommandLine(marbeto::CommandLineArguments(argc, argv), std::cout, std::cerr))
         return *status;
     marbeto::ResetFloatingPointUnit();
     marbeto::ReadRegionalSettings();

@@ -57,11 +57,11 @@ constexpr std::string_view versionText =
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    if (argc < 2)
+    if (arguments.size() < 2)
         return std::nullopt;
-    const std::string_view argument = argv[1];
+    const std::string_view argument = arguments[1];
     if (argument == "--help" || argument == "--version") {
         out << (argument == "--help" ? helpText : versionText) << std::flush;
         if (out)

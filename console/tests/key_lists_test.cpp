@@ -164,10 +164,9 @@ Captions DictionaryCaptions(const std::string& dictionary)
 
 TEST(KeyLists, TheHelpNamesEveryKeyOnceAndNothingElse)
 {
-    const char* argv[] = {"marbeto-keys", "--help"};
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(AnswerCommandLine(2, argv, out, err), 0);
+    ASSERT_EQ(AnswerCommandLine({"marbeto-keys", "--help"}, out, err), 0);
     const std::string help = out.str();
     EXPECT_EQ(Drift(HelpCaptions(Between(help, "a key caption exactly as on the key:", "(without the quotes)"))), "");
 }

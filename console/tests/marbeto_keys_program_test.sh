@@ -65,17 +65,17 @@ done
 expect_failure "--version on /dev/full" "cannot write standard output: No space left on device" \
   sh -c "$quoted --version >/dev/full"
 # An argument that starts with "-" and has more is an option; a lone "-" (standard input, by
-# custom) is an argument like a file's name.
+# custom) is an argument like a file's name. The message quotes the argument's bytes exactly.
 for case in "--nonsense:unrecognized option" "-h:unrecognized option" "script.txt:unexpected argument" \
-            "-:unexpected argument" "señal.txt:unexpected argument"; do
+            "-:unexpected argument" "señal.txt:unexpected argument" "--help :unrecognized option"; do
   argument=${case%%:*}
   kind=${case#*:}
   out=$(printf '1\n' | "${program[@]}" "$argument" 2>"$errors")
   status=$?
-  err=$(cat "$errors")
   [ "$status" -eq 2 ] || fail "$argument exited with $status"
   [ -z "$out" ] || fail "$argument still ran the script: $out"
-  case "$err" in "marbeto-keys: $kind '$argument'"*"--help"*) ;; *) fail "$argument gave the message: $err" ;; esac
+  printf "marbeto-keys: %s '%s'\nTry 'marbeto-keys --help' for more information.\n" "$kind" "$argument" |
+    cmp -s - "$errors" || fail "$argument gave the message: $(od -An -c "$errors")"
 done
 
 # Under a limit on memory, a line too long to read or to answer ends the run with status 1 and

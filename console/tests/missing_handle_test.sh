@@ -21,7 +21,7 @@ run_without() {
 # Without input, the script is empty.
 run_without input '1\n'
 [ "$status" -eq 0 ] || fail "without standard input it exited with $status: $(cat "$errors")"
-[ ! -s "$output" ] && [ ! -s "$errors" ] || fail "without standard input it wrote: $(cat "$output" "$errors")"
+if [ -s "$output" ] || [ -s "$errors" ]; then fail "without standard input it wrote: $(cat "$output" "$errors")"; fi
 
 # Without standard error, the answers are whole, and a message for an unknown line is lost
 # without harm.
