@@ -15,6 +15,12 @@ trap 'rm -f "$errors" "$output"' EXIT
 displays=$(printf 'sep ,\n1\n2\n+\n3\n=\n=\n' | "${program[@]}" | sed 's/.*"display":"\([^"]*\)".*/\1/' | tr '\n' ' ')
 [ "$displays" = "0 01 012 012 3 15 30 " ] || fail "walk-through gave: $displays"
 
+# Lines may end in CR LF, and a Ctrl+Z byte is a character of its line, not the end of the
+# input that a stream read in Windows' text mode makes of it.
+displays=$(printf 'type 4\x1a5\r\nRetroceso\r\nRetroceso\r\n*24\r\n' | "${program[@]}" |
+           sed 's/.*"display":"\([^"]*\)".*/\1/' | tr '\n' ' ')
+[ "$displays" = '4\u001a5 4\u001a 4 96 ' ] || fail "a script with CR LF and Ctrl+Z gave: $displays"
+
 # The user's locale gives the separator at start.
 shown=$(printf '1\n/\n4\n=\n' | LC_ALL=es_ES.UTF-8 "${program[@]}" | tail -n 1)
 case "$shown" in *'"display":"0,25"'*) ;; *) fail "Spanish locale gave: $shown" ;; esac
