@@ -12,7 +12,19 @@ namespace marbeto {
 
 namespace {
 
-constexpr std::string_view helpText =
+#ifdef _WIN32
+// Windows keeps the separator in the user's regional settings, and asks a program's help with /?.
+constexpr std::string_view kSeparatorSource = "the user's regional settings give it";
+constexpr std::string_view kHelpOption = "  /?, --help     display this help and exit\n";
+constexpr bool kSlashQuestionAsksHelp = true;
+#else
+constexpr std::string_view kSeparatorSource = "the locale's (LC_ALL, LC_NUMERIC, LANG)";
+constexpr std::string_view kHelpOption = "      --help     display this help and exit\n";
+constexpr bool kSlashQuestionAsksHelp = false;
+#endif
+
+// The help, around the platform's pieces above.
+constexpr std::string_view kHelpBeforeSource =
     R"(Usage: marbeto-keys [OPTION]
 Drive the Marbeto calculator engine key by key: read one item a line on standard
 input (UTF-8) and write the calculator's state after each item as one JSON object
@@ -33,11 +45,10 @@ Each object holds, in this order: key, display, indicator, acumulador and
 memoria (the 16 hex digits of the double's bits), marcaCero, nuevaEntrada, op,
 dialog (null or {"text", "type"}) and error (null or the error box's text).
 
-The decimal separator starts as the locale's (LC_ALL, LC_NUMERIC, LANG).
-
-Options:
-      --help     display this help and exit
-      --version  output version information and exit
+The decimal separator starts as )";
+constexpr std::string_view kHelpBeforeOption = ".\n\nOptions:\n";
+constexpr std::string_view kHelpAfterOption =
+    R"(      --version  output version information and exit
 
 Exit status:
   0  every line of the input was known
@@ -50,7 +61,7 @@ Example:
   printf '1\n2\n+\n3\n=\n' | marbeto-keys
 )";
 
-constexpr std::string_view versionText =
+constexpr std::string_view kVersionText =
     "marbeto-keys (Marbeto) " MARBETO_VERSION "\n"
     "Copyright (C) 2026 The Marbeto maintainers.\n"
     "This is a beta version: there is NO WARRANTY, to the extent permitted by law.\n";
@@ -62,8 +73,13 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
     if (arguments.size() < 2)
         return std::nullopt;
     const std::string_view argument = arguments[1];
-    if (argument == "--help" || argument == "--version") {
-        out << (argument == "--help" ? helpText : versionText) << std::flush;
+    const bool help = argument == "--help" || (kSlashQuestionAsksHelp && argument == "/?");
+    if (help || argument == "--version") {
+        if (help)
+            out << kHelpBeforeSource << kSeparatorSource << kHelpBeforeOption << kHelpOption << kHelpAfterOption;
+        else
+            out << kVersionText;
+        out << std::flush;
         if (out)
             return 0;
         err << "marbeto-keys: cannot write standard output" << SystemReason(errno) << '\n';

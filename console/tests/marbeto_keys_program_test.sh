@@ -68,12 +68,24 @@ out=$(timeout 5 "${program[@]}" --help </dev/zero) || fail "--help failed"
 for item in 'type TEXT' 'sep C' '--version' 'Pulgadas --> mm' 'Exit status'; do
   grep -qF -- "$item" <<<"$out" || fail "--help does not mention $item"
 done
+# Where the separator comes from at start, as the platform keeps it; on Windows, where a
+# program's help is asked with /?, that asks it too.
+refused=()
+if [[ ${program[-1]} == *.exe ]]; then
+  source_line="The decimal separator starts as the user's regional settings give it."
+  [ "$(timeout 5 "${program[@]}" '/?' </dev/zero)" = "$out" ] || fail "/? did not answer as --help"
+else
+  source_line="The decimal separator starts as the locale's (LC_ALL, LC_NUMERIC, LANG)."
+  refused=("/?:unexpected argument")
+fi
+grep -qxF -- "$source_line" <<<"$out" || fail "--help does not say: $source_line"
 expect_failure "--version on /dev/full" "cannot write standard output: No space left on device" \
   sh -c "$quoted --version >/dev/full"
 # An argument that starts with "-" and has more is an option; a lone "-" (standard input, by
 # custom) is an argument like a file's name. The message quotes the argument's bytes exactly.
 for case in "--nonsense:unrecognized option" "-h:unrecognized option" "script.txt:unexpected argument" \
-            "-:unexpected argument" "señal.txt:unexpected argument" "--help :unrecognized option"; do
+            "-:unexpected argument" "señal.txt:unexpected argument" "--help :unrecognized option" \
+            "${refused[@]}"; do
   argument=${case%%:*}
   kind=${case#*:}
   out=$(printf '1\n' | "${program[@]}" "$argument" 2>"$errors")
