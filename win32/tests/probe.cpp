@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +48,10 @@ constexpr std::string_view kUsage =
     "  run-shown MODE PROGRAM [ARGUMENT]...\n"
     "                               runs PROGRAM (a Windows path) with the show mode MODE in its\n"
     "                               start-up information, as a shortcut does, and ends with its exit code\n"
+    "  dialog-look SECONDS          until a message dialog or box is shown with the main window disabled:\n"
+    "                               the system icon it shows (stop, warning, information) as drawn on the\n"
+    "                               screen, and whether its OK is the default button\n"
+    "  pointers                     the control table's pointer over each key, a key a line: name, hand or arrow\n"
     "NAME is a control's name in the control table, TForm1 for the main window, OK for the\n"
     "shown dialog's OK button, or a menu entry's name in the menu table (an entry of the menu\n"
     "bar, or of the menu that is open). Exit status: 0 answered, 1 not found or not in time,\n"
@@ -413,16 +419,20 @@ int State()
     return Answer(IsZoomed(main) ? "maximised" : "normal");
 }
 
-// A dialog is modal: while it is shown, the main window takes no input.
-int Dialog(int seconds)
+// A dialog is modal: while it is shown, the main window takes no input. The dialog last seen, in DIALOG.
+bool WaitForModalDialog(int seconds, HWND& dialog)
 {
-    HWND dialog = nullptr;
-    const auto modal = [&] {
+    return WaitFor(seconds, [&] {
         dialog = ShownDialog();
         HWND main = FindWindowW(L"TForm1", L"Marbeto");
         return dialog && !(main && IsWindowEnabled(main));
-    };
-    if (!WaitFor(seconds, modal)) {
+    });
+}
+
+int Dialog(int seconds)
+{
+    HWND dialog = nullptr;
+    if (!WaitForModalDialog(seconds, dialog)) {
         if (!dialog)
             return Refuse("no window captioned Warning, Error, Information or Marbeto appeared within " +
                           std::to_string(seconds) + " s");
@@ -620,6 +630,143 @@ int RunShown(int showMode, const std::vector<std::string>& commandLine)
     return static_cast<int>(exitCode);
 }
 
+// 32-bit pixels, top row first, of a rectangle drawn by PAINT on a bitmap of its own.
+std::vector<DWORD> Pixels(int width, int height, const std::function<void(HDC)>& paint)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<DWORD> pixels;
+    if (bitmap) {
+        HGDIOBJ before = SelectObject(memory, bitmap);
+        paint(memory);
+        GdiFlush();
+        const auto* first = static_cast<const DWORD*>(bits);
+        pixels.assign(first, first + static_cast<size_t>(width) * static_cast<size_t>(height));
+        SelectObject(memory, before);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+bool Near(DWORD a, DWORD b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 24)
+            return false;
+    return true;
+}
+
+// The share, in percent, of the icon's opaque pixels (those it draws alike on black and on white)
+// that the screen shows in their colour.
+int IconMatch(const std::vector<DWORD>& shown, const wchar_t* icon, int width, int height)
+{
+    auto* drawn = static_cast<HICON>(LoadImageW(nullptr, icon, IMAGE_ICON, width, height, 0));
+    if (!drawn)
+        return 0;
+    const auto over = [&](int colour) {
+        return Pixels(width, height, [&](HDC dc) {
+            const RECT all{0, 0, width, height};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(colour)));
+            DrawIconEx(dc, 0, 0, drawn, width, height, 0, nullptr, DI_NORMAL);
+        });
+    };
+    const std::vector<DWORD> onBlack = over(BLACK_BRUSH), onWhite = over(WHITE_BRUSH);
+    DestroyIcon(drawn);
+    size_t opaque = 0, alike = 0;
+    for (size_t i = 0; i < shown.size() && i < onBlack.size() && i < onWhite.size(); ++i)
+        if ((onBlack[i] & 0xFFFFFF) == (onWhite[i] & 0xFFFFFF)) {
+            ++opaque;
+            alike += Near(shown[i], onBlack[i]) ? 1U : 0U;
+        }
+    return opaque == 0 ? 0 : static_cast<int>(alike * 100 / opaque);
+}
+
+// The dialog's icon control: a static control showing an icon.
+HWND IconControl(HWND dialog)
+{
+    HWND found = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM result) -> BOOL {
+            const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+            if (lstrcmpiW(ClassOf(child).c_str(), L"Static") != 0 || (style & SS_TYPEMASK) != SS_ICON)
+                return TRUE;
+            *reinterpret_cast<HWND*>(result) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Which of the system's icons the screen shows at the dialog's icon control, read from the
+// screen's pixels, since another process's icon handle tells nothing here.
+std::string ShownIcon(HWND dialog)
+{
+    HWND control = IconControl(dialog);
+    RECT place;
+    if (!control || !GetWindowRect(control, &place))
+        return "no icon";
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    const std::vector<DWORD> shown = Pixels(width, height, [&](HDC dc) {
+        HDC screen = GetDC(nullptr);
+        BitBlt(dc, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
+    const struct {
+        const wchar_t* icon;
+        const char* name;
+    } icons[] = {{IDI_HAND, "stop"}, {IDI_EXCLAMATION, "warning"}, {IDI_ASTERISK, "information"}};
+    std::string best = "an icon unlike the system's", scores;
+    int bestMatch = 0;
+    for (const auto& candidate : icons) {
+        const int match = IconMatch(shown, candidate.icon, width, height);
+        scores += std::string(scores.empty() ? "" : ", ") + candidate.name + " " + std::to_string(match) + "%";
+        if (match > bestMatch)
+            bestMatch = match, best = candidate.name;
+    }
+    return bestMatch >= 90 ? best + " icon" : "an icon unlike the system's (" + scores + ")";
+}
+
+// OK is the default button as the dialog keys find it: the dialog's default ID, and the button's
+// own style.
+std::string OkRole(HWND dialog)
+{
+    HWND ok = GetDlgItem(dialog, IDOK);
+    if (!ok)
+        return "no OK";
+    DWORD_PTR defaultId = 0, code = 0;
+    SendMessageTimeoutW(dialog, DM_GETDEFID, 0, 0, SMTO_ABORTIFHUNG, 5000, &defaultId);
+    SendMessageTimeoutW(ok, WM_GETDLGCODE, 0, 0, SMTO_ABORTIFHUNG, 5000, &code);
+    const bool isDefault = HIWORD(defaultId) == DC_HASDEFID && LOWORD(defaultId) == IDOK && (code & DLGC_DEFPUSHBUTTON);
+    return isDefault ? "OK the default button" : "OK not the default button";
+}
+
+int DialogLook(int seconds)
+{
+    HWND dialog = nullptr;
+    if (!WaitForModalDialog(seconds, dialog))
+        return Refuse("no modal dialog was shown within " + std::to_string(seconds) + " s");
+    // Drawn once the dialog has painted: its icon control has no update pending.
+    HWND control = IconControl(dialog);
+    WaitFor(seconds, [&] { return !control || !GetUpdateRect(control, nullptr, FALSE); });
+    return Answer(OneLine(TextOf(dialog)) + ": " + ShownIcon(dialog) + ", " + OkRole(dialog));
+}
+
+int Pointers()
+{
+    for (const marbeto::Control& row : marbeto::Controls())
+        if (row.kind == marbeto::ControlKind::Key &&
+            Answer(std::string(row.name) + "\t" + (row.pointer == marbeto::Pointer::Hand ? "hand" : "arrow")) != 0)
+            return 1;
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args)
 {
     const std::string command = args.empty() ? "" : args[0];
@@ -653,6 +800,10 @@ int Run(const std::vector<std::string>& args)
         return EndSession();
     if (int showMode = 0; command == "run-shown" && args.size() >= 3 && ReadNumber(args[1], showMode))
         return RunShown(showMode, {args.begin() + 2, args.end()});
+    if (command == "dialog-look" && args.size() == 2 && ReadNumber(last, seconds))
+        return DialogLook(seconds);
+    if (command == "pointers" && args.size() == 1)
+        return Pointers();
     return Refuse(kUsage, 2);
 }
 
