@@ -43,8 +43,13 @@ TEST(WideText, LongTextOfManyByteCharactersComesBackWhole)
         utf8 += "\xC3\xB1\xF0\x9F\x98\x80";
         utf16 += L"\x00F1\xD83D\xDE00";
     }
-    EXPECT_EQ(Narrow(utf16), utf8);
-    EXPECT_EQ(Widen(utf8), utf16);
+    // Sizes first, so that a failure says how much was lost rather than printing it all.
+    const std::string narrowed = Narrow(utf16);
+    const std::wstring widened = Widen(utf8);
+    EXPECT_EQ(narrowed.size(), utf8.size());
+    EXPECT_TRUE(narrowed == utf8);
+    EXPECT_EQ(widened.size(), utf16.size());
+    EXPECT_TRUE(widened == utf16);
 }
 
 }  // namespace
