@@ -49,8 +49,9 @@ for frame in Bevel1 Bevel2 Bevel3; do
     "top $((left + width / 2)) $top 1 8" "bottom $((left + width / 2)) $((top + height - 6)) 1 6"; do
     read -r name x y w h <<<"$side"
     seen=$(colours "$x" "$y" "$w" "$h" | grep -vx "$face" | sort -u)
-    [ -n "$seen" ] && [ "$(wc -l <<<"$seen")" -eq 1 ] ||
+    if [ -z "$seen" ] || [ "$(wc -l <<<"$seen")" -ne 1 ]; then
       fail "the $name side of $frame shows no one line on the face ($face): '$(paste -sd ';' <<<"$seen")'"
+    fi
     read -r r g b <<<"$seen"
     ((r < face_red && g < face_green && b < face_blue)) || fail "the line of $frame's $name side ($seen) is not darker than the face ($face)"
     [ -z "$line" ] || [ "$seen" = "$line" ] || fail "the $name side of $frame is drawn in $seen, the other frames' lines in $line"
