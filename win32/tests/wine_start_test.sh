@@ -42,7 +42,8 @@ status=$?
 mapfile -t lines <"$work/stderr"
 ((status != 0)) || fail "the console started though its heap held Wine's page"
 [ ! -s "$work/stdout" ] || fail "the failed start wrote on standard output: $(head -c 200 "$work/stdout")"
-((${#lines[@]} == 1)) && [[ ${lines[0]} == *"failed to map the shared user data"* ]] ||
+if ((${#lines[@]} != 1)) || [[ ${lines[0]} != *"failed to map the shared user data"* ]]; then
   fail "the failed start said ${#lines[@]} lines, not Wine's one: $(head -c 300 "$work/stderr")"
+fi
 echo "PASS: the heap starts right after wine64 at $loader_end; a start whose heap takes Wine's page" \
   "ends with status $status and says: ${lines[0]}"
