@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/controls.h"
+#include "win32/control_keys.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ void FitToText(HWND label)
 HWND MakeControl(HWND window, const marbeto::Control& row)
 {
     const ControlClass kind = ClassOf(row.kind);
-    const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | (row.tab >= 0 ? WS_TABSTOP : 0);
+    // The arrow keys walk a group: the tab places make one, from the first; the rest one each.
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | kind.style | (row.tab >= 0 ? WS_TABSTOP : 0) | (row.tab <= 0 ? WS_GROUP : 0);
     HWND control = CreateWindowExW(kind.extendedStyle, kind.name, Wide(marbeto::Caption(row)).c_str(), style,
                                    row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height, window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(marbeto::ControlId(row))),
@@ -145,11 +148,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
                                   MakeMenuBar(), instance, nullptr);
     HWND first = MakeControls(window);
     ShowWindow(window, show);
+    SendMessageW(first, EM_SETSEL, 0, -1);
     SetFocus(first);
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(window, &message))
+        if (marbeto::HandleControlKeys(window, message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -13,6 +13,7 @@
 #include "runtime/fpu.h"
 #include "win32/Unit1.h"
 #include "win32/boxes.h"
+#include "win32/control_keys.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ void RunEventLoop(const marbeto::TForm1& form)
 {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Tab, Shift+Tab, the arrow keys, Enter and Space between the controls, as in a dialog.
-        if (form.Handle() && IsDialogMessageW(form.Handle(), &message))
+        // Tab, Shift+Tab, the arrow keys, Enter and Escape among the controls, with no default key.
+        if (form.Handle() && marbeto::HandleControlKeys(form.Handle(), message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -39,6 +39,8 @@ constexpr std::string_view kUsage =
     "  dialog SECONDS               until a message dialog or box is shown with the main window\n"
     "                               disabled: its caption, ': ', its text\n"
     "  check-controls               every control and menu entry of the tables is in the window as there\n"
+    "  no-default-key               no key has the default-button look (BS_DEFPUSHBUTTON) or role\n"
+    "                               (DLGC_DEFPUSHBUTTON to WM_GETDLGCODE)\n"
     "  table                        the control table, a control a line: name, kind, tab place, caption\n"
     "  separator TEXT               the account's decimal separator becomes TEXT, as the regional\n"
     "                               settings change it: the window's process sees it, and every\n"
@@ -535,6 +537,40 @@ int CheckControls()
                   " as in the tables" + (menuReadable ? "" : "; the menu cannot be read from another process"));
 }
 
+// What makes the key a default button, which Enter would press from anywhere: empty when nothing.
+std::string DefaultButtonSigns(HWND key)
+{
+    std::string signs;
+    if ((GetWindowLongPtrW(key, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        signs += " BS_DEFPUSHBUTTON";
+    DWORD_PTR code = 0;
+    if (!SendMessageTimeoutW(key, WM_GETDLGCODE, 0, 0, SMTO_ABORTIFHUNG, 5000, &code))
+        signs += " no answer to WM_GETDLGCODE";
+    else if (code & DLGC_DEFPUSHBUTTON)
+        signs += " DLGC_DEFPUSHBUTTON";
+    return signs;
+}
+
+int NoDefaultKey()
+{
+    HWND main = MainWindow();
+    if (!main)
+        return Refuse("no visible window of class TForm1 titled Marbeto");
+    std::string found;
+    int keys = 0;
+    for (const marbeto::Control& row : marbeto::Controls()) {
+        HWND key = row.kind == marbeto::ControlKind::Key ? GetDlgItem(main, marbeto::ControlId(row)) : nullptr;
+        if (!key)
+            continue;
+        ++keys;
+        if (const std::string signs = DefaultButtonSigns(key); !signs.empty())
+            found += std::string(row.name) + ":" + signs + "; ";
+    }
+    if (!found.empty())
+        return Refuse("default buttons: " + found);
+    return Answer("none of the " + std::to_string(keys) + " keys is a default button");
+}
+
 // Wine keeps a copy of each regional setting in every process that has read it, and another
 // process's change never reaches that copy, as it does on Windows: the helper, loaded into the
 // window's process, copies the account's setting into it there, and unloads at once.
@@ -792,6 +828,8 @@ int Run(const std::vector<std::string>& args)
         return Dialog(seconds);
     if (command == "check-controls" && args.size() == 1)
         return CheckControls();
+    if (command == "no-default-key" && args.size() == 1)
+        return NoDefaultKey();
     if (command == "table" && args.size() == 1)
         return Table();
     if (command == "separator" && args.size() == 2)

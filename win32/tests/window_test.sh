@@ -43,7 +43,7 @@ for i in "${!items[@]}"; do
 done
 
 # Tab from the display through every control in the table's order and round to the display again;
-# Shift+Tab back to the last.
+# Shift+Tab back to the last; no key the default one after.
 click Pantalla
 said=$(probe wait-focus Pantalla 10 2>&1) || fail "after a click on the display: $said"
 for name in "${tab_order[@]:1}" "${tab_order[0]}"; do
@@ -52,6 +52,8 @@ for name in "${tab_order[@]:1}" "${tab_order[0]}"; do
 done
 send_keys key shift+Tab
 said=$(probe wait-focus "${tab_order[-1]}" 10 2>&1) || fail "after Shift+Tab: $said"
+# Tab made no key the default one, which Enter would press from an edit box.
+said=$(probe no-default-key 2>&1) || fail "after Tab round the controls and Shift+Tab: $said"
 
 # Archivo, Salir by their access letters: the menu's command reaches the window by its ID.
 send_keys key alt+a
