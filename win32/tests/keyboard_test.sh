@@ -52,7 +52,8 @@ by_keyboard Return =
 by_keyboard space =
 
 # From a clicked "5" (tab place 18), the arrow keys to the places before and after it, Enter and
-# Space pressing the key an arrow reached; Tab then makes no key the default one.
+# Space pressing the key an arrow reached; Tab then makes no key the default one, and Enter presses
+# the key it reached.
 press 5
 send_keys key Right
 expect_focus "Right on '5'" Boton4
@@ -67,6 +68,7 @@ expect_focus "Up on '4'" Boton5
 send_keys key Tab
 expect_focus "Tab on '5'" Boton4
 expect_no_default_key "Tab from '5' to '4'"
+by_keyboard Return 4
 
 # Right from the last tab place wraps to the display, its whole text selected.
 press "*24"
