@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the Windows window under Wine against its floor, the least Win32 window with the same
-# controls (bench/bare_window_win32.cpp), and against Wine's own notepad. On a virtual X display
+# controls and the same manifest (bench/bare_window_win32.cpp), and against Wine's own notepad. On a virtual X display
 # without a window manager, with one Wine server and its services already running, each program
 # is started several times, alternating; for each run this measures the time from the start of
 # the process to its first window being mapped on the X display, and the memory of the program's
@@ -25,21 +25,24 @@ scripts/wine-run.sh "$prefix"
 
 # One run of a Windows program: prints "milliseconds-to-map PSS-kB".
 measure() {
-  local program=$1 before start started mapped pid pss
+  local program=$1 before start started mapped pss
   before=$(maps_so_far)
   start=$EPOCHREALTIME
   scripts/wine-run.sh "$prefix" "$program" >/dev/null 2>&1 &
   started=$!
   mapped=$(map_after "$before")
   sleep 1  # let it paint and go idle before reading its memory
-  pid=$(pgrep -n -f "$(basename "$program")")
-  pss=$(awk '/^Pss:/{print $2}' "/proc/$pid/smaps_rollup")
-  kill "$pid"
+  # wine-run.sh and Wine exec into the program: its process is the one started here, and no other
+  # of the same name that another user of the machine runs.
+  pss=$(awk '/^Pss:/{print $2}' "/proc/$started/smaps_rollup")
+  kill "$started"
   wait "$started" 2>/dev/null || true
   awk -v s="$start" -v m="$mapped" -v p="$pss" 'BEGIN{printf "%.1f %d\n", (m - s) * 1000, p}'
 }
 
-programs=(build-windows/win32/marbeto.exe build-windows/bench/marbeto-bare-window.exe notepad.exe)
+# Notepad by its path: by its name alone, Wine would start it from a start.exe of its own.
+programs=(build-windows/win32/marbeto.exe build-windows/bench/marbeto-bare-window.exe
+  "$prefix/drive_c/windows/system32/notepad.exe")
 labels=(marbeto "bare window" notepad)
 for program in "${programs[@]}"; do measure "$program" >/dev/null; done  # the file cache warmed
 for i in "${!programs[@]}"; do : >"$work/$i"; done
