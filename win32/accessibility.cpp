@@ -7,6 +7,7 @@
 #include <oleacc.h>
 #include <uiautomationcore.h>
 
+#include <iterator>
 #include <utility>
 
 #include "win32/com_object.h"
@@ -14,6 +15,64 @@
 
 namespace marbeto {
 namespace {
+
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
+
+// What the window calls of the accessibility libraries, found by name in the system folder.
+struct AccessibilityFunctions {
+    // oleacc and oleaut32, which every Windows has: without them no control is named.
+    decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+    decltype(&DispInvoke) dispInvoke = nullptr;
+    decltype(&SysAllocStringLen) sysAllocStringLen = nullptr;
+    decltype(&SysFreeString) sysFreeString = nullptr;
+    // uiautomationcore's notification came with Windows 10 1709: where it is missing, nothing is told.
+    HostProviderFromHwnd hostProviderFromHwnd = nullptr;
+    RaiseNotificationEvent raiseNotificationEvent = nullptr;
+
+    bool CanName() const
+    {
+        return createStdAccessibleObject && lresultFromObject && dispInvoke && sysAllocStringLen && sysFreeString;
+    }
+    bool CanTell() const { return sysAllocStringLen && sysFreeString && hostProviderFromHwnd && raiseNotificationEvent; }
+};
+
+template <class Function>
+void Find(HMODULE module, const char* name, Function& function)
+{
+    // Through the generic function type, which converts to any other without a warning.
+    if (module)
+        function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+HMODULE SystemLibrary(const wchar_t* name) { return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32); }
+
+// Loaded when a screen reader first asks for a control's object, or a key first has a result to
+// tell: a window that nobody reads starts without them. This thread, the window's, then becomes
+// the COM apartment through which a screen reader in another process calls the objects.
+const AccessibilityFunctions& Accessibility()
+{
+    static const AccessibilityFunctions found = [] {
+        decltype(&CoInitializeEx) initialize = nullptr;
+        Find(SystemLibrary(L"ole32.dll"), "CoInitializeEx", initialize);
+        if (initialize)
+            initialize(nullptr, COINIT_APARTMENTTHREADED);
+        AccessibilityFunctions functions;
+        const HMODULE oleacc = SystemLibrary(L"oleacc.dll");
+        Find(oleacc, "CreateStdAccessibleObject", functions.createStdAccessibleObject);
+        Find(oleacc, "LresultFromObject", functions.lresultFromObject);
+        const HMODULE oleaut32 = SystemLibrary(L"oleaut32.dll");
+        Find(oleaut32, "DispInvoke", functions.dispInvoke);
+        Find(oleaut32, "SysAllocStringLen", functions.sysAllocStringLen);
+        Find(oleaut32, "SysFreeString", functions.sysFreeString);
+        const HMODULE automation = SystemLibrary(L"uiautomationcore.dll");
+        Find(automation, "UiaHostProviderFromHwnd", functions.hostProviderFromHwnd);
+        Find(automation, "UiaRaiseNotificationEvent", functions.raiseNotificationEvent);
+        return functions;
+    }();
+    return found;
+}
 
 // The system's accessible object for a control, with the name and description the control table
 // gives it: everything else (role, state, place, default action) is the system's own answer.
@@ -60,7 +119,7 @@ public:
         const HRESULT found = standard_->GetTypeInfo(0, locale, &type);
         if (FAILED(found))
             return found;
-        const HRESULT invoked = DispInvoke(static_cast<IAccessible*>(this), type, member, flags, parameters, result,
+        const HRESULT invoked = Accessibility().dispInvoke(static_cast<IAccessible*>(this), type, member, flags, parameters, result,
                                            exception, wrongArgument);
         type->Release();
         return invoked;
@@ -149,7 +208,7 @@ private:
     {
         if (!copy)
             return E_POINTER;
-        *copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        *copy = Accessibility().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
         return *copy ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -164,8 +223,10 @@ constexpr UINT_PTR kNamingSubclass = 1;
 // The system's object for the control, named from its row; null where either could not be made.
 IAccessible* NamedObjectFor(HWND control, const Control& row) noexcept
 {
+    if (!Accessibility().CanName())
+        return nullptr;
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
+    if (FAILED(Accessibility().createStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
         return nullptr;
     try {
         return new NamedAccessible(standard, control, Widen(AccessibleName(row)), Widen(row.description));
@@ -188,7 +249,7 @@ LRESULT CALLBACK AnswerScreenReaders(HWND control, UINT message, WPARAM wParam, 
     IAccessible* named = NamedObjectFor(control, *reinterpret_cast<const Control*>(rowData));
     if (!named)
         return DefSubclassProc(control, message, wParam, lParam);
-    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, named);
+    const LRESULT answer = Accessibility().lresultFromObject(IID_IAccessible, wParam, named);
     named->Release();
     return answer;
 }
@@ -197,35 +258,6 @@ LRESULT CALLBACK AnswerScreenReaders(HWND control, UINT message, WPARAM wParam, 
 // result replaces one not yet spoken. Debian 12's mingw-w64 headers do not have them.
 constexpr int kActionCompleted = 2;
 constexpr int kImportantMostRecent = 1;
-
-using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
-using RaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
-
-struct UiAutomation {
-    HostProviderFromHwnd hostProviderFromHwnd = nullptr;
-    RaiseNotificationEvent raiseNotificationEvent = nullptr;
-};
-
-template <class Function>
-Function Find(HMODULE module, const char* name)
-{
-    // Through the generic function type, which converts to any other without a warning.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
-// Looked up once, from the system folder only: the notification came with Windows 10 1709, and the
-// program starts where it is missing.
-const UiAutomation& Automation()
-{
-    static const UiAutomation found = [] {
-        HMODULE module = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!module)
-            return UiAutomation{};
-        return UiAutomation{Find<HostProviderFromHwnd>(module, "UiaHostProviderFromHwnd"),
-                            Find<RaiseNotificationEvent>(module, "UiaRaiseNotificationEvent")};
-    }();
-    return found;
-}
 
 // What the result's notification says of itself, to a reader that sorts them.
 constexpr wchar_t kActivity[] = L"Marbeto.Resultado";
@@ -240,19 +272,19 @@ void NameForScreenReaders(HWND control, const Control& row)
 
 void TellScreenReader(HWND window, const std::string& message)
 {
-    const UiAutomation& automation = Automation();
-    if (!automation.hostProviderFromHwnd || !automation.raiseNotificationEvent)
+    const AccessibilityFunctions& automation = Accessibility();
+    if (!automation.CanTell())
         return;
     IRawElementProviderSimple* provider = nullptr;
     if (FAILED(automation.hostProviderFromHwnd(window, &provider)) || !provider)
         return;
     const std::wstring wide = Widen(message);
-    BSTR text = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-    BSTR activity = SysAllocString(kActivity);
+    BSTR text = automation.sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    BSTR activity = automation.sysAllocStringLen(kActivity, static_cast<UINT>(std::size(kActivity) - 1));
     if (text && activity)
         automation.raiseNotificationEvent(provider, kActionCompleted, kImportantMostRecent, text, activity);
-    SysFreeString(activity);
-    SysFreeString(text);
+    automation.sysFreeString(activity);
+    automation.sysFreeString(text);
     provider->Release();
 }
 

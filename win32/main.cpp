@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <memory>
 
@@ -44,8 +43,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     marbeto::ResetFloatingPointUnit();
     marbeto::ReadRegionalSettings();
-    // A screen reader's calls to the controls' accessible objects arrive through COM, in this thread.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     marbeto::TForm1::RegisterWindowClass(instance);

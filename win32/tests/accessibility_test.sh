@@ -4,6 +4,7 @@
 # accessible name, role and description as the control table has them, and every control where
 # the table puts it at that density, inside the window's client area, overlapping no other but
 # the frame around it. The screen is 1024x768 at 96 dpi, and as many pixels more as the density.
+# The accessibility libraries are loaded only once a screen reader asks.
 # With RECORDER (a uiautomationcore.dll that writes down each notification raised, as Wine 8 has
 # none), what keys clicked with the pointer tell a screen reader.
 # Usage: accessibility_test.sh PROBE ACCESSIBLE_PROBE PROGRAM DPI [RECORDER]
@@ -30,8 +31,19 @@ start_windows_program marbeto "$program"
 said=$(probe wait-window 60 2>&1) || fail "$said"
 expect_window "$program_pid"
 
+# The accessibility libraries (ole32 comes with the common controls) are loaded when a screen
+# reader first asks, not at start.
+accessibility_libraries() {
+  grep -o -i -E '[^/]*(oleacc|oleaut32|uiautomationcore)\.dll$' "/proc/$program_pid/maps" | tr '[:upper:]' '[:lower:]' |
+    sort -u | paste -sd ' '
+}
+loaded=$(accessibility_libraries)
+[ -z "$loaded" ] || fail "the window loaded $loaded at start, before a screen reader asked"
 accessible() { run_windows_program "$accessible_probe" "$@"; }
 names=$(accessible check-names 2>&1) || fail "$names"
+loaded=$(accessibility_libraries)
+[ "$loaded" = "oleacc.dll oleaut32.dll uiautomationcore.dll" ] ||
+  fail "once a screen reader asked, the window had loaded '$loaded', not oleacc, oleaut32 and uiautomationcore"
 layout=$(accessible check-layout "$dpi" 10 2>&1) || fail "$layout"
 [ -n "$recorder" ] || { echo "PASS: $names; $layout"; exit 0; }
 
