@@ -35,7 +35,10 @@ struct AccessibilityFunctions {
     {
         return createStdAccessibleObject && lresultFromObject && dispInvoke && sysAllocStringLen && sysFreeString;
     }
-    bool CanTell() const { return sysAllocStringLen && sysFreeString && hostProviderFromHwnd && raiseNotificationEvent; }
+    bool CanTell() const
+    {
+        return sysAllocStringLen && sysFreeString && hostProviderFromHwnd && raiseNotificationEvent;
+    }
 };
 
 template <class Function>
@@ -119,8 +122,8 @@ public:
         const HRESULT found = standard_->GetTypeInfo(0, locale, &type);
         if (FAILED(found))
             return found;
-        const HRESULT invoked = Accessibility().dispInvoke(static_cast<IAccessible*>(this), type, member, flags, parameters, result,
-                                           exception, wrongArgument);
+        const HRESULT invoked = Accessibility().dispInvoke(static_cast<IAccessible*>(this), type, member, flags,
+                                                           parameters, result, exception, wrongArgument);
         type->Release();
         return invoked;
     }
@@ -226,7 +229,8 @@ IAccessible* NamedObjectFor(HWND control, const Control& row) noexcept
     if (!Accessibility().CanName())
         return nullptr;
     IAccessible* standard = nullptr;
-    if (FAILED(Accessibility().createStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
+    if (FAILED(Accessibility().createStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+                                                         reinterpret_cast<void**>(&standard))))
         return nullptr;
     try {
         return new NamedAccessible(standard, control, Widen(AccessibleName(row)), Widen(row.description));
