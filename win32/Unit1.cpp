@@ -168,7 +168,6 @@ TForm1::TForm1(HINSTANCE instance)
     MakeFonts();
     MakeMenu();
     MakeControls();
-    PlaceControls();
     PlaceFrame();
     UpdateScrollBars();
     // At start the display holds the focus with its whole text selected.
@@ -225,12 +224,16 @@ void TForm1::MakeControls()
         bool& first = row->tab >= 0 ? firstTabPlace : firstOther;
         const DWORD group = first ? WS_GROUP : 0;
         first = false;
+        // Made in its place: under Wine, each move of a control costs as much as making it.
+        const Bounds place = PlaceOf(*row);
         HWND control = CreateWindowExW(made.extendedStyle, made.name, Widen(Caption(*row)).c_str(),
-                                       WS_CHILD | WS_VISIBLE | made.style | group, 0, 0, 0, 0, handle_,
+                                       WS_CHILD | WS_VISIBLE | made.style | group, place.left, place.top,
+                                       place.width, place.height, handle_,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(*row))), nullptr,
                                        nullptr);
         if (!control)
             throw Exception("The control " + std::string(row->name) + " could not be made");
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*row)), FALSE);
         if (row->kind == ControlKind::Edit)
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit but the system's own
         NameForScreenReaders(control, *row);
@@ -269,23 +272,31 @@ void TForm1::MakeMenu()
 
 HWND TForm1::ControlWindow(const Control& row) const { return GetDlgItem(handle_, ControlId(row)); }
 
+HFONT TForm1::FontOf(const Control& row) const
+{
+    return row.kind == ControlKind::Edit ? displayFont_ : row.kind == ControlKind::Label ? labelFont_ : windowFont_;
+}
+
+// The row's place at the window's density in the scrolled client area.
+Bounds TForm1::PlaceOf(const Control& row) const
+{
+    Bounds place = ScaleBounds(row.bounds, dpi_);
+    // The label's size follows its text, from its left edge.
+    if (row.kind == ControlKind::Label) {
+        const SIZE text = TextSize(handle_, FontOf(row), Widen(row.text));
+        place.width = text.cx;
+        place.height = text.cy;
+    }
+    return {place.left - scrollX_, place.top - scrollY_, place.width, place.height};
+}
+
 void TForm1::PlaceControls()
 {
     for (const Control& row : Controls()) {
         HWND control = ControlWindow(row);
-        const HFONT font = row.kind == ControlKind::Edit    ? displayFont_
-                           : row.kind == ControlKind::Label ? labelFont_
-                                                            : windowFont_;
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        Bounds place = ScaleBounds(row.bounds, dpi_);
-        // The label's size follows its text, from its left edge.
-        if (row.kind == ControlKind::Label) {
-            const SIZE text = TextSize(handle_, font, Widen(row.text));
-            place.width = text.cx;
-            place.height = text.cy;
-        }
-        SetWindowPos(control, nullptr, place.left - scrollX_, place.top - scrollY_, place.width, place.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(row)), FALSE);
+        const Bounds place = PlaceOf(row);
+        SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     InvalidateRect(handle_, nullptr, TRUE);
 }

@@ -49,6 +49,8 @@ private:
     void MakeMenu();
     void MakeFonts();
     void FreeFonts();
+    HFONT FontOf(const Control& row) const;
+    Bounds PlaceOf(const Control& row) const;
     void PlaceControls();
     void PlaceFrame();
     void UpdateScrollBars();
