@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer and zip under Wine, in a Wine prefix of the test's own on a virtual display:
-# a silent install for the current user; the program started from the Start-menu shortcut's target,
-# its window shown and a key clicked; the installed-programs entry; a second install that changes
-# nothing; a silent uninstall that leaves the prefix as it was before the install. The same for all
-# users, as run by an administrator. Last, the zip's marbeto.exe run from a read-only folder.
-# Usage: check_windows_package.sh SETUP.exe ZIP PROBE.exe READ-SHORTCUT.exe
+# the installer's version record; a silent install for the current user; the program started from
+# the Start-menu shortcut's target, its window shown and a key clicked; the installed-programs
+# entry; a second install that changes nothing; the entry's silent uninstall, done when it ends,
+# and after a restart the prefix as it was before the install; an install again, removed by its
+# uninstaller run from its folder with no argument, which leaves a file of the user's there and
+# another program's entry. The same for all users, as run by an administrator. Last, the zip's
+# marbeto.exe run from a read-only folder.
+# Usage: check_windows_package.sh SETUP.exe ZIP PROBE.exe PACKAGE-PROBE.exe
 set -u
 # A mount namespace of the test's own, in which a folder can be read-only even to root.
 [ -n "${MARBETO_PACKAGE_NAMESPACE:-}" ] ||
   exec env MARBETO_PACKAGE_NAMESPACE=1 unshare --mount --propagation private "$0" "$@"
-setup=$(realpath "$1") zip=$(realpath "$2") probe_program=$3 read_shortcut=$4
+setup=$(realpath "$1") zip=$(realpath "$2") probe_program=$3 package_probe=$4
 # shellcheck source=win32/tests/wine_session.sh
 . "$(dirname "$0")/../win32/tests/wine_session.sh"
 
@@ -18,7 +21,8 @@ version=$(basename "$setup")
 version=${version#marbeto-}
 version=${version%-setup.exe}
 user=$(id -un)
-uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Marbeto'
+uninstall_list='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+uninstall_key="$uninstall_list\Marbeto"
 
 # windows_path PATH: the Windows name of a file under the prefix's drive C, or else on drive Z.
 windows_path() {
@@ -36,8 +40,6 @@ windows_path() {
 # - the number of times Wine's service manager has started, one more with each Wine server;
 # - Wine's own key for the system settings of the session only (the mouse's, once a program has
 #   taken input on the display);
-# - the empty folder in which NSIS's uninstaller ran its copy, which Windows deletes at the next
-#   restart and Wine's restart (wineboot -r) empties but leaves;
 # - the user's own programs folder (FOLDERID_UserProgramFiles), which Windows knows and other
 #   per-user installs share: left, when empty, as it is on Windows.
 wine_churn=(
@@ -50,7 +52,7 @@ wine_churn=(
   '[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\ServiceCurrent]'
   '[HKEY_USERS\S-1-5-21-0-0-0-1000\Software\Wine\Temporary System Parameters'
 )
-wine_churn_files="^d [0-9]+ drive_c/users/$user/(Temp/~nsu[0-9]+\.tmp|AppData/Local/Programs)\$"
+wine_churn_files="^d [0-9]+ drive_c/users/$user/AppData/Local/Programs\$"
 
 # snapshot NAME: every file and folder of drive C with its size, and the whole registry, a value a
 # line after its key, in NAME.files and NAME.registry.
@@ -99,14 +101,43 @@ uninstaller_runs() {
   done
   return 1
 }
-uninstaller_ended() { ! uninstaller_runs; }
+# The uninstaller run from FOLDER has handed its work to its copy, which has ended.
+uninstaller_done() { [ ! -e "$1/desinstalar.exe" ] && ! uninstaller_runs; }
 
 # The registry's roots as regedit exports them; Wine's user has the same SID in every prefix.
 declare -A exported_root=([HKCU]='HKEY_USERS\S-1-5-21-0-0-0-1000' [HKLM]=HKEY_LOCAL_MACHINE)
 
+# exported TEXT: TEXT as regedit writes a string value, its backslashes and quotes escaped.
+exported() {
+  local text=${1//\\/\\\\}
+  printf '%s\n' "${text//\"/\\\"}"
+}
+
+# expect_removed FOLDER SHORTCUT ROOT WHAT [LEFT]: nothing of the install is left, at once: no
+# installed file, FOLDER gone or holding only LEFT (the user's), no SHORTCUT, no entry under ROOT.
+expect_removed() {
+  local folder=$1 shortcut=$2 root=$3 what=$4 left=${5:-}
+  if [ -n "$left" ]; then
+    [ "$(ls -A "$folder" 2>&1)" = "$left" ] || fail "after $what the install folder holds: $(ls -A "$folder" 2>&1), not only $left"
+  else
+    [ ! -e "$folder" ] || fail "after $what the install folder is left, with: $(ls -A "$folder")"
+  fi
+  [ ! -e "$shortcut" ] || fail "after $what the shortcut $shortcut is left"
+  ! run_windows_program reg query "$root\\$uninstall_key" >/dev/null 2>&1 || fail "after $what the entry under $root is left"
+}
+
+# expect_restart_as_before STATE WHAT: after Wine's restart, which deletes what was left for it,
+# every file and the whole registry as before the install.
+expect_restart_as_before() {
+  run_windows_program wineboot -r || fail "Wine's restart after $2 failed"
+  snapshot "$1"
+  expect_same_state before "$1" "$2"
+}
+
 # check_mode MODE OPTION FOLDER SHORTCUTS ROOT: one install for MODE (CurrentUser or AllUsers),
 # asked with OPTION, into FOLDER (a Unix path in the prefix), its shortcut in SHORTCUTS, its entry
-# under the registry's ROOT (HKCU or HKLM); the program run from it; a second install; the uninstall.
+# under the registry's ROOT (HKCU or HKLM); the program run from it; a second install; the silent
+# uninstall; an install again and its uninstaller run from its folder.
 check_mode() {
   local mode=$1 option=$2 folder=$3 shortcuts=$4 root=$5 target entry expected
   local program=$folder/marbeto.exe shortcut=$shortcuts/Marbeto.lnk
@@ -116,28 +147,28 @@ check_mode() {
   [ -f "$shortcut" ] || fail "the install ($mode) made no shortcut $shortcut"
 
   # The shortcut as the Start menu reads it: the installed program, and its icon.
-  mapfile -t target < <(run_windows_program "$read_shortcut" "$(windows_path "$shortcut")" | tr -d '\r')
+  mapfile -t target < <(run_windows_program "$package_probe" shortcut "$(windows_path "$shortcut")" | tr -d '\r')
   [ "${target[0]:-}" = "$(windows_path "$program")" ] || fail "the shortcut ($mode) starts '${target[0]:-}', not the installed program"
   [ "${target[1]:-}" = "$(windows_path "$program"),0" ] || fail "the shortcut's icon ($mode) is '${target[1]:-}'"
   expect_calculator "${target[0]}" "$(windows_path "$folder/marbeto-keys.exe")" "marbeto.exe installed for $mode"
 
-  # The installed-programs entry, every value of it.
-  local win_folder uninstaller size
+  # The installed-programs entry, every value of it. The silent uninstall runs a copy of the
+  # uninstaller in a folder of its own in Temp, in place of the install, and cmd waits for it.
+  local win_folder size copy='%TEMP%\Marbeto-desinstalar'
   win_folder=$(windows_path "$folder")
-  uninstaller="\\\"${win_folder//\\/\\\\}\\\\desinstalar.exe\\\" /$mode"
   size=$(du -b -c "$folder"/* | tail -n1 | cut -f1)
   entry=$(grep -F "[${exported_root[$root]}\\$uninstall_key] " "$session_work/$mode-installed.registry" | sed 's/^\[[^]]*\] //')
   expected=$(cat <<EOF
-"DisplayIcon"="${win_folder//\\/\\\\}\\\\marbeto.exe,0"
+"DisplayIcon"="$(exported "$win_folder\\marbeto.exe,0")"
 "DisplayName"="Marbeto"
 "DisplayVersion"="$version"
 "EstimatedSize"=dword:$(printf '%08x' $((size / 1024)))
-"InstallLocation"="${win_folder//\\/\\\\}"
+"InstallLocation"="$(exported "$win_folder")"
 "NoModify"=dword:00000001
 "NoRepair"=dword:00000001
 "Publisher"="The Marbeto developers"
-"QuietUninstallString"="$uninstaller /S"
-"UninstallString"="$uninstaller"
+"QuietUninstallString"="$(exported "\"C:\\windows\\system32\\cmd.exe\" /d /c \"mkdir \"$copy\" 2>nul & copy /b /y \"$win_folder\\desinstalar.exe\" \"$copy\\desinstalar.exe\" >nul && start \"\" /wait \"$copy\\desinstalar.exe\" /S _?=$win_folder\"")"
+"UninstallString"="$(exported "\"$win_folder\\desinstalar.exe\"")"
 EOF
   )
   [ "$entry" = "$expected" ] || fail "the installed-programs entry ($mode) under $root differs:"$'\n'"$(diff <(echo "$expected") <(echo "$entry"))"
@@ -146,25 +177,56 @@ EOF
   snapshot "$mode-again"
   expect_same_state "$mode-installed" "$mode-again" "a second install of the same version ($mode)"
 
-  # The uninstaller as Settings > Apps runs it silently ("PROGRAM" OPTIONS); it goes on in a copy
-  # of itself in Temp.
-  local quiet uninstall_program uninstall_options
+  # The silent uninstall as deployment tools run it, the entry's command line whole: done when it
+  # ends.
+  local quiet said
   quiet=$(run_windows_program reg query "$root\\$uninstall_key" /v QuietUninstallString | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
-  uninstall_program=${quiet#\"}
-  uninstall_program=${uninstall_program%%\"*}
-  read -ra uninstall_options <<<"${quiet##*\"}"
-  [ -n "$uninstall_program" ] || fail "reg query found no QuietUninstallString under $root ($mode)"
-  run_windows_program "$uninstall_program" "${uninstall_options[@]}" || fail "the silent uninstall ($mode) ended with status $?"
-  wait_for 60 uninstaller_ended || fail "the uninstaller ($mode) had not ended after 60 s"
-  run_windows_program wineboot -r || fail "Wine's restart after the uninstall ($mode) failed"
-  snapshot "$mode-removed"
-  expect_same_state before "$mode-removed" "an install and uninstall ($mode)"
+  [ -n "$quiet" ] || fail "reg query found no QuietUninstallString under $root ($mode)"
+  said=$(run_windows_program "$package_probe" run "$quiet" | tr -d '\r')
+  # package-probe says how many processes the command started were still running at its end.
+  [ "$said" = "exit 0" ] || fail "the silent uninstall ($mode) ended with '${said//$'\n'/, }', not 'exit 0'"
+  expect_removed "$folder" "$shortcut" "$root" "the silent uninstall ($mode)"
+  expect_restart_as_before "$mode-removed" "an install and the silent uninstall ($mode)"
+
+  # Installed again and removed as a user does, by the uninstaller in the install folder with no
+  # argument; the user's own file there and another program's entry in the user's list stay.
+  local other="HKCU\\$uninstall_list\\OtroPrograma"
+  run_windows_program "$setup" /S ${option:+"$option"} || fail "the install again ($mode) ended with status $?"
+  printf 'Mis notas\r\n' >"$folder/notas.txt"
+  run_windows_program reg add "$other" /v DisplayName /d "Otro programa" /f >/dev/null || fail "reg could not add $other"
+  run_windows_program "$win_folder\\desinstalar.exe" /S || fail "desinstalar.exe /S ($mode) ended with status $?"
+  wait_for 60 uninstaller_done "$folder" ||
+    fail "desinstalar.exe /S ($mode) had not finished after 60 s: $(ls -A "$folder"); its copy in Temp $(uninstaller_runs && echo still runs || echo has ended)"
+  expect_removed "$folder" "$shortcut" "$root" "desinstalar.exe /S run from its folder ($mode)" notas.txt
+  said=$(run_windows_program reg query "$other" /v DisplayName | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+  [ "$said" = "Otro programa" ] || fail "desinstalar.exe /S ($mode) removed another program's entry, $other"
+  { rm "$folder/notas.txt" && rmdir "$folder"; } || fail "could not remove the user's file and the install folder ($mode)"
+  # The user's list of programs was not there before the install.
+  run_windows_program reg delete "HKCU\\$uninstall_list" /f >/dev/null || fail "reg could not delete HKCU\\$uninstall_list"
+  expect_restart_as_before "$mode-removed-by-user" "an install and desinstalar.exe /S run from its folder ($mode)"
 }
 
 start_display 1024x768
 start_window_manager
 make_wine_prefix
+# The 32-bit programs folder of 64-bit Windows, which Wine without its 32-bit half leaves unnamed,
+# named as Windows names it: an install for all users goes to the 64-bit one.
+run_windows_program reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion' /v ProgramFilesDir /t REG_SZ \
+  /d 'C:\Program Files (x86)' /reg:32 /f >/dev/null || fail "reg could not name the 32-bit programs folder"
 snapshot before
+
+# The installer's own version record, as its properties show it: the project's version.
+said=$(run_windows_program "$package_probe" version "$(windows_path "$setup")" | tr -d '\r')
+expected="file $version.0
+product $version.0
+translation 040a-04e4
+CompanyName The Marbeto developers
+FileDescription Instalador de Marbeto
+FileVersion $version
+LegalCopyright GPL-3.0-or-later
+ProductName Marbeto
+ProductVersion $version"
+[ "$said" = "$expected" ] || fail "the installer's version record differs:"$'\n'"$(diff <(echo "$expected") <(echo "$said"))"
 
 appdata=$WINEPREFIX/drive_c/users/$user/AppData
 check_mode CurrentUser /CurrentUser "$appdata/Local/Programs/Marbeto" "$appdata/Roaming/Microsoft/Windows/Start Menu/Programs" HKCU
@@ -185,5 +247,6 @@ mount --bind -o ro "$folder" "$folder" || fail "the zip's folder could not be ma
 trap 'status=$?; umount --lazy "$folder"; (exit "$status"); wine_session_cleanup' EXIT
 ! touch "$folder/written" 2>/dev/null || fail "the zip's folder is not read-only"
 expect_calculator "$folder/marbeto.exe" "$folder/marbeto-keys.exe" "the zip's marbeto.exe in a read-only folder"
-echo "PASS: marbeto $version installed, started from its shortcut, installed again and removed, for the current user" \
-  "and for all users; the zip's marbeto.exe runs from a read-only folder"
+echo "PASS: marbeto $version installed, started from its shortcut, installed again, removed silently and by its" \
+  "uninstaller run from its folder, for the current user and for all users; the zip's marbeto.exe runs from a" \
+  "read-only folder"

@@ -1,7 +1,8 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; Marbeto's Windows installer (makensis): for the current user without administrator rights, for
 ; all users when run as administrator, in Spanish, silent with /S.
-; The build defines VERSION (X.Y.Z), OUTFILE, PROGRAM, KEYS (the two .exe), ICON and LICENCE.
+; The build defines VERSION (X.Y.Z), OUTFILE, PROGRAM, KEYS (the two .exe), ICON, WIZARD_BITMAP
+; (the last page's picture, 164x314) and LICENCE.
 
 Unicode true
 Target amd64-unicode
@@ -14,6 +15,8 @@ ManifestDPIAware true
 !define UNINSTALL_KEY "${UNINSTALL_LIST}\Marbeto"
 !define UNINSTALLER "desinstalar.exe"
 !define PUBLISHER "The Marbeto developers"
+; The silent uninstaller's copy, named for cmd, which expands %TEMP%.
+!define QUIET_COPY_FOLDER "%TEMP%\Marbeto-desinstalar"
 
 Name "Marbeto"
 OutFile "${OUTFILE}"
@@ -35,6 +38,7 @@ BrandingText "Marbeto ${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
 !define MUI_ABORTWARNING
 ; The GPL asks for no acceptance: the page shows it, and Next goes on.
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Marbeto es software libre: puede usarlo, estudiarlo, compartirlo y modificarlo según esta licencia."
@@ -43,12 +47,14 @@ BrandingText "Marbeto ${VERSION}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\marbeto.exe"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleWithoutPageName
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Spanish"
 
 VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_SPANISH} "ProductName" "Marbeto"
 VIAddVersionKey /LANG=${LANG_SPANISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "FileVersion" "${VERSION}"
@@ -93,29 +99,92 @@ Section
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\marbeto.exe,0"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode'
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode /S'
+  ; Run from its folder, NSIS's uninstaller hands its work to a copy of itself in Temp and ends at
+  ; once; a program that runs there cannot be deleted. Deployment tools wait for the silent
+  ; uninstall's end: cmd makes the copy, runs it in place of the install (_?=) and waits for it.
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" \
+    '"$SYSDIR\cmd.exe" /d /c "mkdir "${QUIET_COPY_FOLDER}" 2>nul & copy /b /y "$INSTDIR\${UNINSTALLER}" "${QUIET_COPY_FOLDER}\${UNINSTALLER}" >nul && start "" /wait "${QUIET_COPY_FOLDER}\${UNINSTALLER}" /S _?=$INSTDIR"'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; The uninstaller takes the mode its entry names (/AllUsers or /CurrentUser).
-Function un.onInit
-  !insertmacro MULTIUSER_UNINIT
+; The last page is a full window without a page name: its title is the installer's alone.
+Function TitleWithoutPageName
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
 FunctionEnd
 
-; Exactly what the installer made; the folder only once it is empty.
+; Which install the uninstaller removes: the one whose entry names its folder ($INSTDIR), for all
+; users (HKLM) or for the current user (HKCU). With neither, it removes its files only.
+Var InstallEntryFound
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+  ; Run as a copy in a folder of its own in Temp (NSIS's ~nsuN.tmp\Un.exe, or the silent
+  ; uninstall's): a running program cannot be deleted, so the copy and its folder go at the next
+  ; restart.
+  ${If} $EXEDIR != $INSTDIR
+    Delete /REBOOTOK "$EXEPATH"
+    RMDir /REBOOTOK "$EXEDIR"
+  ${EndIf}
+  StrCpy $InstallEntryFound true
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+    ${If} $MultiUser.Privileges != "Admin"
+    ${AndIf} $MultiUser.Privileges != "Power"
+      MessageBox MB_OK|MB_ICONSTOP "Marbeto está instalado para todos los usuarios: solo un administrador puede desinstalarlo." /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    Call un.MultiUser.InstallMode.AllUsers
+  ${ElseIf} $1 == $INSTDIR
+    Call un.MultiUser.InstallMode.CurrentUser
+  ${Else}
+    StrCpy $InstallEntryFound false
+  ${EndIf}
+FunctionEnd
+
+; What is left of the install, in $0: nothing once the uninstall is done.
+!macro ExpectRemoved SOURCE NAME
+  ${If} ${FileExists} "$INSTDIR\${NAME}"
+    StrCpy $0 "$0 $INSTDIR\${NAME}"
+  ${EndIf}
+!macroend
+Function un.LeftOfInstall
+  StrCpy $0 ""
+  !insertmacro ProgramFiles ExpectRemoved
+  !insertmacro ExpectRemoved "" "${UNINSTALLER}"
+  ${If} $InstallEntryFound == true
+    ${If} ${FileExists} "$SMPROGRAMS\Marbeto.lnk"
+      StrCpy $0 "$0 $SMPROGRAMS\Marbeto.lnk"
+    ${EndIf}
+    ClearErrors
+    EnumRegValue $1 SHCTX "${UNINSTALL_KEY}" 0
+    ${IfNot} ${Errors}
+      StrCpy $0 "$0 ${UNINSTALL_KEY}"
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+; Exactly what the installer made; the folder only once it is empty. The exit code is 0 only when
+; all of it is gone.
 Section "Uninstall"
   !insertmacro ProgramFiles RemoveFile
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\Marbeto.lnk"
-  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
-  ; A user's first per-user install makes the user's list of programs itself; the machine's list
-  ; belongs to Windows.
-  ${If} $MultiUser.InstallMode == CurrentUser
-    DeleteRegKey /ifempty HKCU "${UNINSTALL_LIST}"
+  ${If} $InstallEntryFound == true
+    Delete "$SMPROGRAMS\Marbeto.lnk"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ; A user's first per-user install makes the user's list of programs itself; the machine's
+    ; list belongs to Windows.
+    ${If} $MultiUser.InstallMode == CurrentUser
+      DeleteRegKey /ifempty HKCU "${UNINSTALL_LIST}"
+    ${EndIf}
+  ${EndIf}
+  Call un.LeftOfInstall
+  ${If} $0 != ""
+    Abort "No se pudo quitar:$0"
   ${EndIf}
 SectionEnd

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// package-probe: what the installer's test reads and does as Windows itself would: a shortcut
+// (.lnk) as the shell reads it, a program's version record as its properties show it, and a
+// command line run as deployment tools run an entry's uninstall string. Output in UTF-8.
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void WriteLine(const std::wstring& text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), length, nullptr, nullptr);
+    bytes.back() = '\n';
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+// The target on the first line, the icon and its index on the second.
+int ReadShortcut(const wchar_t* path)
+{
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return 1;
+    IPersistFile* file = nullptr;
+    wchar_t target[MAX_PATH] = L"", icon[MAX_PATH] = L"";
+    int index = 0;
+    const bool read = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+                      SUCCEEDED(file->Load(path, STGM_READ)) &&
+                      SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
+                      SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &index));
+    if (file)
+        file->Release();
+    link->Release();
+    if (!read)
+        return 1;
+    WriteLine(target);
+    WriteLine(std::wstring(icon) + L"," + std::to_wstring(index));
+    return 0;
+}
+
+std::wstring FourNumbers(DWORD high, DWORD low)
+{
+    return std::to_wstring(HIWORD(high)) + L"." + std::to_wstring(LOWORD(high)) + L"." +
+           std::to_wstring(HIWORD(low)) + L"." + std::to_wstring(LOWORD(low));
+}
+
+std::wstring FourHexDigits(WORD number)
+{
+    std::wstring digits(4, L'0');
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, number = static_cast<WORD>(number >> 4))
+        *digit = L"0123456789abcdef"[number & 0xf];
+    return digits;
+}
+
+// "file N.N.N.N", "product N.N.N.N", then "NAME TEXT" for the text fields of the record's first
+// language, with the language and code page as "translation LLLL-CCCC".
+int ReadVersion(const wchar_t* path)
+{
+    const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
+    std::vector<char> record(size);
+    VS_FIXEDFILEINFO* numbers = nullptr;
+    UINT length = 0;
+    if (size == 0 || !GetFileVersionInfoW(path, 0, size, record.data()) ||
+        !VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&numbers), &length))
+        return 1;
+    WriteLine(L"file " + FourNumbers(numbers->dwFileVersionMS, numbers->dwFileVersionLS));
+    WriteLine(L"product " + FourNumbers(numbers->dwProductVersionMS, numbers->dwProductVersionLS));
+    WORD* translation = nullptr;
+    if (!VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ||
+        length < 2 * sizeof(WORD))
+        return 1;
+    const std::wstring block = FourHexDigits(translation[0]) + FourHexDigits(translation[1]);
+    WriteLine(L"translation " + block.substr(0, 4) + L"-" + block.substr(4));
+    for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"LegalCopyright",
+                                L"ProductName", L"ProductVersion"}) {
+        wchar_t* text = nullptr;
+        const std::wstring query = L"\\StringFileInfo\\" + block + L"\\" + name;
+        if (VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&text), &length))
+            WriteLine(std::wstring(name) + L" " + text);
+    }
+    return 0;
+}
+
+// The command line started whole, as CreateProcess takes it, in a job of its own, and waited for:
+// "exit CODE", and "still running N" when N processes it started had not ended with it.
+int RunCommandLine(const wchar_t* command)
+{
+    std::wstring line = command;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (!job || !CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
+                                &startup, &process))
+        return 1;
+    const bool joined = AssignProcessToJobObject(job, process.hProcess);
+    ResumeThread(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+    const bool counted = QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting,
+                                                   sizeof accounting, nullptr);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    CloseHandle(job);
+    if (!joined || !counted)
+        return 1;
+    WriteLine(L"exit " + std::to_wstring(code));
+    if (accounting.ActiveProcesses != 0)
+        WriteLine(L"still running " + std::to_wstring(accounting.ActiveProcesses));
+    return 0;
+}
+
+int Usage()
+{
+    std::fputs("Usage: package-probe shortcut FILE.lnk | version FILE.exe | run \"COMMAND LINE\"\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 3)
+        return Usage();
+    const std::wstring command = argv[1];
+    int status = 0;
+    if (command == L"shortcut") {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        status = ReadShortcut(argv[2]);
+        CoUninitialize();
+    } else if (command == L"version") {
+        status = ReadVersion(argv[2]);
+    } else if (command == L"run") {
+        status = RunCommandLine(argv[2]);
+    } else {
+        return Usage();
+    }
+    if (std::fflush(stdout) != 0)
+        status = 1;
+    if (status != 0)
+        std::fprintf(stderr, "package-probe: %ls %ls failed\n", argv[1], argv[2]);
+    return status;
+}
