@@ -134,6 +134,46 @@ expect_restart_as_before() {
   expect_same_state before "$1" "$2"
 }
 
+# page_says TITLE TEXT: the shown window titled TITLE has a control that reads TEXT.
+page_says() { run_windows_program "$package_probe" texts "$1" | tr -d '\r' | grep -qxF "$2"; }
+
+# expect_page TITLE TEXT: the installer's or uninstaller's window shows the page with TEXT, is
+# titled TITLE exactly, and is made the active window for the keys that follow.
+expect_page() {
+  local window
+  wait_for 60 page_says "$1" "$2" ||
+    fail "no page reading '$2' in a window titled '$1'; the shown windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1 | tr '\n' '|')"
+  window=$(find_window "$1")
+  [ -n "$window" ] || fail "the page reading '$2' is not titled '$1' exactly"
+  xdotool windowactivate --sync "$window" 2>/dev/null || fail "the window titled '$1' could not be made active"
+}
+
+# install_with_window: the installer's pages, one title on each, gone through with Enter; on the
+# last, Alt+E unticks starting Marbeto.
+install_with_window() {
+  local title='Instalación de Marbeto'
+  start_windows_program installer "$setup"
+  expect_page "$title" "Marbeto es software libre: puede usarlo, estudiarlo, compartirlo y modificarlo según esta licencia."
+  send_keys key Return
+  expect_page "$title" "&Instalar"
+  send_keys key Return
+  expect_page "$title" "Completando el Asistente de Instalación de Marbeto"
+  send_keys key alt+e Return
+  expect_exit_zero "the installer with its window"
+}
+
+# uninstall_with_window FOLDER: the uninstaller run from FOLDER with no argument, its pages, one
+# title on each, gone through with Enter; the last asks for no restart.
+uninstall_with_window() {
+  local title='Desinstalación de Marbeto'
+  start_windows_program uninstaller "$1\\desinstalar.exe"
+  expect_page "$title" "&Desinstalar"
+  send_keys key Return
+  expect_page "$title" "Completando el Asistente de Desinstalación de Marbeto"
+  ! run_windows_program "$package_probe" texts "$title" | grep -q Reiniciar || fail "the uninstaller's last page asks for a restart"
+  send_keys key Return
+}
+
 # check_mode MODE OPTION FOLDER SHORTCUTS ROOT: one install for MODE (CurrentUser or AllUsers),
 # asked with OPTION, into FOLDER (a Unix path in the prefix), its shortcut in SHORTCUTS, its entry
 # under the registry's ROOT (HKCU or HKLM); the program run from it; a second install; the silent
@@ -189,21 +229,32 @@ EOF
   expect_restart_as_before "$mode-removed" "an install and the silent uninstall ($mode)"
 
   # Installed again and removed as a user does, by the uninstaller in the install folder with no
-  # argument; the user's own file there and another program's entry in the user's list stay.
-  local other="HKCU\\$uninstall_list\\OtroPrograma"
-  run_windows_program "$setup" /S ${option:+"$option"} || fail "the install again ($mode) ended with status $?"
+  # argument; the user's own file there and another program's entry in the user's list stay. For
+  # all users with the two programs' windows, for the current user silently.
+  local other="HKCU\\$uninstall_list\\OtroPrograma" how
+  if [ "$mode" = AllUsers ]; then
+    install_with_window
+    how="desinstalar.exe with its window"
+  else
+    run_windows_program "$setup" /S ${option:+"$option"} || fail "the install again ($mode) ended with status $?"
+    how="desinstalar.exe /S"
+  fi
   printf 'Mis notas\r\n' >"$folder/notas.txt"
   run_windows_program reg add "$other" /v DisplayName /d "Otro programa" /f >/dev/null || fail "reg could not add $other"
-  run_windows_program "$win_folder\\desinstalar.exe" /S || fail "desinstalar.exe /S ($mode) ended with status $?"
+  if [ "$mode" = AllUsers ]; then
+    uninstall_with_window "$win_folder"
+  else
+    run_windows_program "$win_folder\\desinstalar.exe" /S || fail "$how ($mode) ended with status $?"
+  fi
   wait_for 60 uninstaller_done "$folder" ||
-    fail "desinstalar.exe /S ($mode) had not finished after 60 s: $(ls -A "$folder"); its copy in Temp $(uninstaller_runs && echo still runs || echo has ended)"
-  expect_removed "$folder" "$shortcut" "$root" "desinstalar.exe /S run from its folder ($mode)" notas.txt
+    fail "$how ($mode) had not finished after 60 s: $(ls -A "$folder"); its copy in Temp $(uninstaller_runs && echo still runs || echo has ended)"
+  expect_removed "$folder" "$shortcut" "$root" "$how run from its folder ($mode)" notas.txt
   said=$(run_windows_program reg query "$other" /v DisplayName | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
-  [ "$said" = "Otro programa" ] || fail "desinstalar.exe /S ($mode) removed another program's entry, $other"
+  [ "$said" = "Otro programa" ] || fail "$how ($mode) removed another program's entry, $other"
   { rm "$folder/notas.txt" && rmdir "$folder"; } || fail "could not remove the user's file and the install folder ($mode)"
   # The user's list of programs was not there before the install.
   run_windows_program reg delete "HKCU\\$uninstall_list" /f >/dev/null || fail "reg could not delete HKCU\\$uninstall_list"
-  expect_restart_as_before "$mode-removed-by-user" "an install and desinstalar.exe /S run from its folder ($mode)"
+  expect_restart_as_before "$mode-removed-by-user" "an install and $how run from its folder ($mode)"
 }
 
 start_display 1024x768

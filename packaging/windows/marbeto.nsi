@@ -39,18 +39,28 @@ BrandingText "Marbeto ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
 !define MUI_ABORTWARNING
 ; The GPL asks for no acceptance: the page shows it, and Next goes on.
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Marbeto es software libre: puede usarlo, estudiarlo, compartirlo y modificarlo según esta licencia."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+; Each Modern UI page names itself " " after the title, which would end in a space: each page
+; sets the title alone as it shows.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleAlone
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleAlone
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleAlone
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\marbeto.exe"
-!define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleWithoutPageName
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleAlone
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.TitleAlone
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.TitleAlone
 !insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.TitleAlone
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "Spanish"
 
 VIProductVersion "${VERSION}.0"
@@ -111,9 +121,11 @@ Section
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; The last page is a full window without a page name: its title is the installer's alone.
-Function TitleWithoutPageName
+Function TitleAlone
   SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
+FunctionEnd
+Function un.TitleAlone
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^UninstallCaption)"
 FunctionEnd
 
 ; Which install the uninstaller removes: the one whose entry names its folder ($INSTDIR), for all
@@ -127,6 +139,8 @@ Function un.onInit
   ${If} $EXEDIR != $INSTDIR
     Delete /REBOOTOK "$EXEPATH"
     RMDir /REBOOTOK "$EXEDIR"
+    ; Nothing of the install waits for the restart: the last page asks for none.
+    SetRebootFlag false
   ${EndIf}
   StrCpy $InstallEntryFound true
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"

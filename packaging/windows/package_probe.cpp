@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // package-probe: what the installer's test reads and does as Windows itself would: a shortcut
-// (.lnk) as the shell reads it, a program's version record as its properties show it, and a
-// command line run as deployment tools run an entry's uninstall string. Output in UTF-8.
+// (.lnk) as the shell reads it, a program's version record as its properties show it, a command
+// line run as deployment tools run an entry's uninstall string, and what a window shows. Output in
+// UTF-8.
 
 #include <windows.h>
 
@@ -121,9 +122,28 @@ int RunCommandLine(const wchar_t* command)
     return 0;
 }
 
+// The texts of the shown controls of the shown top-level window titled TITLE, a line each: what
+// a wizard's page says and offers.
+int ReadWindowTexts(const wchar_t* title)
+{
+    HWND window = FindWindowW(nullptr, title);
+    if (!window || !IsWindowVisible(window))
+        return 1;
+    EnumChildWindows(
+        window,
+        [](HWND control, LPARAM) -> BOOL {
+            wchar_t text[512] = L"";
+            if (IsWindowVisible(control) && GetWindowTextW(control, text, 512) > 0)
+                WriteLine(text);
+            return TRUE;
+        },
+        0);
+    return 0;
+}
+
 int Usage()
 {
-    std::fputs("Usage: package-probe shortcut FILE.lnk | version FILE.exe | run \"COMMAND LINE\"\n", stderr);
+    std::fputs("Usage: package-probe shortcut FILE.lnk | version FILE.exe | run \"COMMAND LINE\" | texts TITLE\n", stderr);
     return 2;
 }
 
@@ -143,6 +163,8 @@ int wmain(int argc, wchar_t** argv)
         status = ReadVersion(argv[2]);
     } else if (command == L"run") {
         status = RunCommandLine(argv[2]);
+    } else if (command == L"texts") {
+        status = ReadWindowTexts(argv[2]);
     } else {
         return Usage();
     }
