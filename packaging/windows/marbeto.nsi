@@ -1,6 +1,7 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; Marbeto's Windows installer (makensis): for the current user without administrator rights, for
-; all users when run as administrator, in Spanish, silent with /S.
+; all users when run as administrator, in Spanish, silent with /S. Its uninstaller needs no argument:
+; it finds which of the two installs is its own.
 ; The build defines VERSION (X.Y.Z), OUTFILE, PROGRAM, KEYS (the two .exe), ICON, WIZARD_BITMAP
 ; (the last page's picture, 164x314) and LICENCE.
 
