@@ -8,12 +8,12 @@
 # uninstaller run from its folder with no argument, which leaves a file of the user's there and
 # another program's entry. The same for all users, as run by an administrator. Last, the zip's
 # marbeto.exe run from a read-only folder.
-# Usage: check_windows_package.sh SETUP.exe ZIP PROBE.exe PACKAGE-PROBE.exe
+# Usage: check_windows_package.sh SETUP.exe ZIP PROBE.exe PACKAGE-PROBE.exe VERSION-RECORD.exe
 set -u
 # A mount namespace of the test's own, in which a folder can be read-only even to root.
 [ -n "${MARBETO_PACKAGE_NAMESPACE:-}" ] ||
   exec env MARBETO_PACKAGE_NAMESPACE=1 unshare --mount --propagation private "$0" "$@"
-setup=$(realpath "$1") zip=$(realpath "$2") probe_program=$3 package_probe=$4
+setup=$(realpath "$1") zip=$(realpath "$2") probe_program=$3 package_probe=$4 version_record=$5
 # shellcheck source=win32/tests/wine_session.sh
 . "$(dirname "$0")/../win32/tests/wine_session.sh"
 
@@ -267,16 +267,24 @@ run_windows_program reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion' /v 
 snapshot before
 
 # The installer's own version record, as its properties show it: the project's version.
-said=$(run_windows_program "$package_probe" version "$(windows_path "$setup")" | tr -d '\r')
-expected="file $version.0
-product $version.0
-translation 040a-04e4
-CompanyName The Marbeto developers
-FileDescription Instalador de Marbeto
-FileVersion $version
-LegalCopyright GPL-3.0-or-later
-ProductName Marbeto
-ProductVersion $version"
+said=$(run_windows_program "$version_record" "$(windows_path "$setup")")
+expected="file version $version.0
+product version $version.0
+flags none
+os 0x00000004 type 1 subtype 0
+translation 040A 1252
+  Comments absent
+  CompanyName \"The Marbeto developers\"
+  FileDescription \"Instalador de Marbeto\"
+  FileVersion \"$version\"
+  InternalName absent
+  LegalCopyright \"GPL-3.0-or-later\"
+  LegalTrademarks absent
+  OriginalFilename absent
+  PrivateBuild absent
+  ProductName \"Marbeto\"
+  ProductVersion \"$version\"
+  SpecialBuild absent"
 [ "$said" = "$expected" ] || fail "the installer's version record differs:"$'\n'"$(diff <(echo "$expected") <(echo "$said"))"
 
 appdata=$WINEPREFIX/drive_c/users/$user/AppData

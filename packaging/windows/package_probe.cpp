@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // package-probe: what the installer's test reads and does as Windows itself would: a shortcut
-// (.lnk) as the shell reads it, a program's version record as its properties show it, a command
-// line run as deployment tools run an entry's uninstall string, and what a window shows. Output in
-// UTF-8.
+// (.lnk) as the shell reads it, a command line run as deployment tools run an entry's uninstall
+// string, and what a window shows. Output in UTF-8.
 
 #include <windows.h>
 
@@ -45,49 +44,6 @@ int ReadShortcut(const wchar_t* path)
         return 1;
     WriteLine(target);
     WriteLine(std::wstring(icon) + L"," + std::to_wstring(index));
-    return 0;
-}
-
-std::wstring FourNumbers(DWORD high, DWORD low)
-{
-    return std::to_wstring(HIWORD(high)) + L"." + std::to_wstring(LOWORD(high)) + L"." +
-           std::to_wstring(HIWORD(low)) + L"." + std::to_wstring(LOWORD(low));
-}
-
-std::wstring FourHexDigits(WORD number)
-{
-    std::wstring digits(4, L'0');
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, number = static_cast<WORD>(number >> 4))
-        *digit = L"0123456789abcdef"[number & 0xf];
-    return digits;
-}
-
-// "file N.N.N.N", "product N.N.N.N", then "NAME TEXT" for the text fields of the record's first
-// language, with the language and code page as "translation LLLL-CCCC".
-int ReadVersion(const wchar_t* path)
-{
-    const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
-    std::vector<char> record(size);
-    VS_FIXEDFILEINFO* numbers = nullptr;
-    UINT length = 0;
-    if (size == 0 || !GetFileVersionInfoW(path, 0, size, record.data()) ||
-        !VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&numbers), &length))
-        return 1;
-    WriteLine(L"file " + FourNumbers(numbers->dwFileVersionMS, numbers->dwFileVersionLS));
-    WriteLine(L"product " + FourNumbers(numbers->dwProductVersionMS, numbers->dwProductVersionLS));
-    WORD* translation = nullptr;
-    if (!VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ||
-        length < 2 * sizeof(WORD))
-        return 1;
-    const std::wstring block = FourHexDigits(translation[0]) + FourHexDigits(translation[1]);
-    WriteLine(L"translation " + block.substr(0, 4) + L"-" + block.substr(4));
-    for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"LegalCopyright",
-                                L"ProductName", L"ProductVersion"}) {
-        wchar_t* text = nullptr;
-        const std::wstring query = L"\\StringFileInfo\\" + block + L"\\" + name;
-        if (VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&text), &length))
-            WriteLine(std::wstring(name) + L" " + text);
-    }
     return 0;
 }
 
@@ -143,7 +99,7 @@ int ReadWindowTexts(const wchar_t* title)
 
 int Usage()
 {
-    std::fputs("Usage: package-probe shortcut FILE.lnk | version FILE.exe | run \"COMMAND LINE\" | texts TITLE\n", stderr);
+    std::fputs("Usage: package-probe shortcut FILE.lnk | run \"COMMAND LINE\" | texts TITLE\n", stderr);
     return 2;
 }
 
@@ -159,8 +115,6 @@ int wmain(int argc, wchar_t** argv)
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         status = ReadShortcut(argv[2]);
         CoUninitialize();
-    } else if (command == L"version") {
-        status = ReadVersion(argv[2]);
     } else if (command == L"run") {
         status = RunCommandLine(argv[2]);
     } else if (command == L"texts") {
