@@ -206,7 +206,7 @@ check_mode() {
 "InstallLocation"="$(exported "$win_folder")"
 "NoModify"=dword:00000001
 "NoRepair"=dword:00000001
-"Publisher"="The Marbeto developers"
+"Publisher"="The Marbeto maintainers"
 "QuietUninstallString"="$(exported "\"C:\\windows\\system32\\cmd.exe\" /d /c \"mkdir \"$copy\" 2>nul & copy /b /y \"$win_folder\\desinstalar.exe\" \"$copy\\desinstalar.exe\" >nul && start \"\" /wait \"$copy\\desinstalar.exe\" /S _?=$win_folder\"")"
 "UninstallString"="$(exported "\"$win_folder\\desinstalar.exe\"")"
 EOF
@@ -274,7 +274,7 @@ flags none
 os 0x00000004 type 1 subtype 0
 translation 040A 1252
   Comments absent
-  CompanyName \"The Marbeto developers\"
+  CompanyName \"The Marbeto maintainers\"
   FileDescription \"Instalador de Marbeto\"
   FileVersion \"$version\"
   InternalName absent

@@ -3,7 +3,7 @@
 ; all users when run as administrator, in Spanish, silent with /S. Its uninstaller needs no argument:
 ; it finds which of the two installs is its own.
 ; The build defines VERSION (X.Y.Z), OUTFILE, PROGRAM, KEYS (the two .exe), ICON, WIZARD_BITMAP
-; (the last page's picture, 164x314) and LICENCE.
+; (the last page's picture, 164x314), LICENCE and PUBLISHER (the maker debian/copyright names).
 
 Unicode true
 Target amd64-unicode
@@ -15,7 +15,6 @@ ManifestDPIAware true
 !define UNINSTALL_LIST "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 !define UNINSTALL_KEY "${UNINSTALL_LIST}\Marbeto"
 !define UNINSTALLER "desinstalar.exe"
-!define PUBLISHER "The Marbeto developers"
 ; The silent uninstaller's copy, named for cmd, which expands %TEMP%.
 !define QUIET_COPY_FOLDER "%TEMP%\Marbeto-desinstalar"
 
