@@ -120,8 +120,8 @@ Captions ManualCaptions(std::string_view block)
     return captions;
 }
 
-// The README's list: each caption in backquotes, "`0` … `9`" for the digits.
-Captions ReadmeCaptions(std::string_view list)
+// The console page's list: each caption in backquotes, "`0` … `9`" for the digits.
+Captions ConsolePageCaptions(std::string_view list)
 {
     Captions captions;
     for (std::size_t open; (open = list.find('`')) != std::string_view::npos;) {
@@ -180,10 +180,10 @@ TEST(KeyLists, TheManualPagesNameEveryKeyOnceAndNothingElse)
     }
 }
 
-TEST(KeyLists, TheReadmeNamesEveryKeyOnceAndNothingElse)
+TEST(KeyLists, TheConsolePageNamesEveryKeyOnceAndNothingElse)
 {
-    const std::string readme = SourceFile("README.md");
-    EXPECT_EQ(Drift(ReadmeCaptions(Between(readme, "a key caption exactly as on the key:", "- `type TEXT`"))), "");
+    const std::string page = SourceFile("docs/console.md");
+    EXPECT_EQ(Drift(ConsolePageCaptions(Between(page, "a key caption exactly as on the key:", "- `type TEXT`"))), "");
 }
 
 TEST(KeyLists, TheFuzzDictionaryHasEveryKeyAsALineOnce)
