@@ -10,17 +10,10 @@
 #include <vector>
 
 #include "controls/controls.h"
+#include "runtime/wide_text.h"
 #include "win32/control_keys.h"
 
 namespace {
-
-std::wstring Wide(std::string_view text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
 
 HMENU MakeMenuBar()
 {
@@ -29,7 +22,7 @@ HMENU MakeMenuBar()
     for (const marbeto::MenuEntry& entry : marbeto::MenuEntries()) {
         if (entry.menu.empty()) {
             menus.emplace_back(entry.name, CreatePopupMenu());
-            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menus.back().second), Wide(entry.caption).c_str());
+            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menus.back().second), marbeto::Widen(entry.caption).c_str());
             continue;
         }
         const auto menu = std::find_if(menus.begin(), menus.end(), [&](const auto& m) { return m.first == entry.menu; });
@@ -37,7 +30,7 @@ HMENU MakeMenuBar()
             AppendMenuW(menu->second, MF_SEPARATOR, 0, nullptr);
         else
             AppendMenuW(menu->second, MF_STRING, static_cast<UINT_PTR>(marbeto::MenuCommandId(entry)),
-                        Wide(entry.caption).c_str());
+                        marbeto::Widen(entry.caption).c_str());
     }
     return bar;
 }
@@ -77,7 +70,7 @@ HWND MakeControl(HWND window, const marbeto::Control& row)
     // The arrow keys walk a group: the tab places make one, from the first; the rest one each.
     const DWORD style =
         WS_CHILD | WS_VISIBLE | kind.style | (row.tab >= 0 ? WS_TABSTOP : 0) | (row.tab <= 0 ? WS_GROUP : 0);
-    HWND control = CreateWindowExW(kind.extendedStyle, kind.name, Wide(marbeto::Caption(row)).c_str(), style,
+    HWND control = CreateWindowExW(kind.extendedStyle, kind.name, marbeto::Widen(marbeto::Caption(row)).c_str(), style,
                                    row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height, window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(marbeto::ControlId(row))),
                                    GetModuleHandleW(nullptr), nullptr);
@@ -113,7 +106,7 @@ void OnCommand(HWND window, int id)
     const marbeto::Control* row = marbeto::ControlById(id);
     if (row && row->kind == marbeto::ControlKind::Key)
         SetDlgItemTextW(window, marbeto::ControlId(*marbeto::FindControl("Pantalla")),
-                        Wide(marbeto::Caption(*row)).c_str());
+                        marbeto::Widen(marbeto::Caption(*row)).c_str());
 }
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

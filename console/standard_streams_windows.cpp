@@ -12,17 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/wide_text.h"
+
 namespace marbeto {
 namespace {
-
-std::string Utf8(const wchar_t* wide)
-{
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 1) return {};
-    std::string text(static_cast<std::size_t>(bytes - 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
-    return text;
-}
 
 UINT consoleCodePage = 0;
 
@@ -45,7 +38,7 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv)
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide == nullptr) return {argv, argv + argc};
     std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(Utf8(wide[i]));
+    for (int i = 0; i < count; ++i) arguments.push_back(Narrow(wide[i]));
     LocalFree(wide);
     return arguments;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "numtext/decimal_separator.h"
+#include "runtime/wide_text.h"
 
 namespace marbeto {
 
@@ -13,12 +14,9 @@ std::string SeparatorFromUserSettings()
     wchar_t wide[8] = {};
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, wide, 8);
     if (length <= 1) return ".";
-    char utf8[32] = {};
-    const int bytes = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, length - 1, utf8,
-                                          sizeof utf8, nullptr, nullptr);
-    if (bytes <= 0) return ".";
-    std::string separator(utf8, static_cast<std::size_t>(bytes));
-    return IsUsableSeparator(separator) ? separator : std::string(".");
+    // A lone surrogate would pass as one character once replaced: the separator is taken whole or not at all.
+    const std::optional<std::string> separator = NarrowWhole({wide, static_cast<std::size_t>(length - 1)});
+    return separator && IsUsableSeparator(*separator) ? *separator : std::string(".");
 }
 
 }  // namespace marbeto

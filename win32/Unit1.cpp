@@ -13,10 +13,10 @@
 #include "numtext/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/fault_path.h"
+#include "runtime/wide_text.h"
 #include "win32/accessibility.h"
 #include "win32/boxes.h"
 #include "win32/layout.h"
-#include "win32/wide_text.h"
 
 namespace marbeto {
 namespace {

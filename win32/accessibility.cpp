@@ -10,8 +10,8 @@
 #include <iterator>
 #include <utility>
 
+#include "runtime/wide_text.h"
 #include "win32/com_object.h"
-#include "win32/wide_text.h"
 
 namespace marbeto {
 namespace {

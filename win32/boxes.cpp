@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "runtime/exceptions.h"
+#include "runtime/wide_text.h"
 #include "win32/layout.h"
-#include "win32/wide_text.h"
 
 namespace marbeto {
 namespace {

@@ -39,6 +39,8 @@ TEST_F(RegionalSettings, GivesTheAccountsSeparatorWhenOneCharacterIsUsable)
         {L",", ","}, {L".", "."}, {L"\u00B7", "\u00B7"}, {L"'", "'"},
         // Windows takes up to three characters; a number text has room for one.
         {L",,", "."}, {L"a,b", "."}, {L"5", "."}, {L"-", "."}, {L" ", "."},
+        // Half of a character is no character, not even once replaced by U+FFFD.
+        {L"\xD800", "."},
     };
     for (const auto& c : cases) {
         Separator(c.set);

@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/wide_text.h"
+
 namespace {
 
 void WriteLine(const std::wstring& text)
 {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), length, nullptr, nullptr);
-    bytes.back() = '\n';
+    const std::string bytes = marbeto::Narrow(text) + '\n';
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 

@@ -16,11 +16,11 @@
 
 namespace {
 
+using marbeto::Narrow;
 using marbeto::probe::Answer;
 using marbeto::probe::MainWindow;
 using marbeto::probe::ReadNumber;
 using marbeto::probe::Refuse;
-using marbeto::probe::Utf8;
 
 constexpr std::string_view kUsage =
     "Usage: marbeto-accessible-probe COMMAND\n"
@@ -61,7 +61,7 @@ public:
         const HRESULT read = object_ ? (object_->*get)(Self(), &text) : result_;
         if (FAILED(read))
             failed = Failure(read);
-        const std::string answer = text ? Utf8({text, SysStringLen(text)}) : "";
+        const std::string answer = text ? Narrow({text, SysStringLen(text)}) : "";
         SysFreeString(text);
         return answer;
     }
@@ -117,7 +117,7 @@ std::string RoleText(LONG role)
 {
     wchar_t text[128] = L"";
     GetRoleTextW(static_cast<DWORD>(role), text, 128);
-    return Utf8(text) + " (" + std::to_string(role) + ")";
+    return Narrow(text) + " (" + std::to_string(role) + ")";
 }
 
 LONG RoleOf(marbeto::ControlKind kind)

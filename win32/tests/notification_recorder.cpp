@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "runtime/wide_text.h"
 #include "win32/com_object.h"
 
 namespace {
@@ -56,15 +57,7 @@ private:
     HWND window_;
 };
 
-std::string Utf8(const wchar_t* text, int length)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
-std::string Utf8(BSTR text) { return text ? Utf8(text, static_cast<int>(SysStringLen(text))) : ""; }
+std::string Utf8(BSTR text) { return text ? marbeto::Narrow({text, SysStringLen(text)}) : ""; }
 
 void Record(const std::string& line)
 {
@@ -95,7 +88,7 @@ extern "C" __declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawEl
 {
     wchar_t windowClass[64] = L"";
     GetClassNameW(static_cast<WindowProvider*>(provider)->Window(), windowClass, 64);
-    Record(Utf8(windowClass, lstrlenW(windowClass)) + "\t" + std::to_string(kind) + "\t" +
+    Record(marbeto::Narrow(windowClass) + "\t" + std::to_string(kind) + "\t" +
            std::to_string(processing) + "\t" + Utf8(activity) + "\t" + Utf8(text) + "\n");
     return S_OK;
 }

@@ -18,11 +18,12 @@
 
 namespace {
 
+using marbeto::Narrow;
+using marbeto::Widen;
 using marbeto::probe::Answer;
 using marbeto::probe::MainWindow;
 using marbeto::probe::ReadNumber;
 using marbeto::probe::Refuse;
-using marbeto::probe::Utf8;
 
 constexpr std::string_view kUsage =
     "Usage: marbeto-probe COMMAND\n"
@@ -61,14 +62,6 @@ constexpr std::string_view kUsage =
 
 // The message dialog's and the error box's captions.
 constexpr std::wstring_view kDialogCaptions[] = {L"Warning", L"Error", L"Information", L"Marbeto"};
-
-std::wstring Wide(std::string_view text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
 
 // Asks again every 50 ms until found() holds or the seconds run out.
 bool WaitFor(int seconds, const std::function<bool()>& found)
@@ -145,7 +138,7 @@ std::wstring DialogMessage(HWND dialog)
 std::string OneLine(std::wstring_view text)
 {
     std::string line;
-    for (char c : Utf8(text)) {
+    for (char c : Narrow(text)) {
         if (c == '\n')
             line += "\\n";
         else if (c != '\r')
@@ -185,7 +178,7 @@ std::string ControlName(HWND window, HWND main)
     if (window == main)
         return "TForm1";
     const marbeto::Control* row = GetParent(window) == main ? marbeto::ControlById(GetDlgCtrlID(window)) : nullptr;
-    return row ? std::string(row->name) : "another window, of class " + Utf8(ClassOf(window));
+    return row ? std::string(row->name) : "another window, of class " + Narrow(ClassOf(window));
 }
 
 int WaitWindow(int seconds)
@@ -213,7 +206,7 @@ bool MenuBarEntryPlace(HWND main, const marbeto::MenuEntry& wanted, RECT& place)
         if (entry.menu.empty()) {
             if (&entry == &wanted)
                 position = static_cast<UINT>(GetMenuItemCount(bar));
-            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), Wide(entry.caption).c_str());
+            AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), Widen(entry.caption).c_str());
         }
     RECT frame;
     GetWindowRect(main, &frame);
@@ -377,8 +370,8 @@ std::string ForegroundName(HWND main)
     if (active == main)
         return "TForm1";
     if (const std::wstring caption = TextOf(active); IsDialogCaption(caption))
-        return Utf8(caption);
-    return "another window, of class " + Utf8(ClassOf(active));
+        return Narrow(caption);
+    return "another window, of class " + Narrow(ClassOf(active));
 }
 
 int Foreground() { return Answer(ForegroundName(MainWindow())); }
@@ -395,7 +388,7 @@ int WaitFocus(const std::string& name, int seconds)
         }
         differs.clear();
         if (HWND dialog = ShownDialog())
-            differs += "the dialog '" + Utf8(TextOf(dialog)) + "' is shown; ";
+            differs += "the dialog '" + Narrow(TextOf(dialog)) + "' is shown; ";
         if (!IsWindowEnabled(main))
             differs += "the main window is disabled; ";
         if (const std::string active = ForegroundName(main); active != "TForm1")
@@ -484,7 +477,7 @@ std::string ControlFaults(HWND main, const marbeto::Control& row)
     std::string faults;
     const std::wstring kind = ClassOf(control);
     if (lstrcmpiW(kind.c_str(), std::wstring(WindowClassOf(row.kind)).c_str()) != 0)
-        faults += " class " + Utf8(kind);
+        faults += " class " + Narrow(kind);
     const bool groupBox = (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
     if (kind == L"Button" && groupBox != (row.kind == marbeto::ControlKind::Group))
         faults += groupBox ? " a group box" : " not a group box";
@@ -496,7 +489,7 @@ std::string ControlFaults(HWND main, const marbeto::Control& row)
         (sized && (r.right - r.left != row.bounds.width || r.bottom - r.top != row.bounds.height)))
         faults += " at " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
                   std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top);
-    const std::string text = Utf8(TextOf(control));
+    const std::string text = Narrow(TextOf(control));
     if (text != marbeto::Caption(row))
         faults += " reads '" + text + "'";
     return faults;
@@ -511,7 +504,7 @@ std::string MenuFaults(HMENU bar, const marbeto::MenuEntry& entry, int& barPlace
         GetMenuStringW(bar, static_cast<UINT>(barPlace++), caption, 256, MF_BYPOSITION);
     else
         GetMenuStringW(bar, static_cast<UINT>(marbeto::MenuCommandId(entry)), caption, 256, MF_BYCOMMAND);
-    return Utf8(caption) == entry.caption ? "" : " reads '" + Utf8(caption) + "'";
+    return Narrow(caption) == entry.caption ? "" : " reads '" + Narrow(caption) + "'";
 }
 
 int CheckControls()
@@ -581,7 +574,7 @@ std::string RefreshInProcess(HWND main)
     std::wstring helper(probePath, length);
     helper.replace(helper.find_last_of(L'\\') + 1, std::wstring::npos, L"marbeto-regional-refresh.dll");
     if (GetFileAttributesW(helper.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return "no " + Utf8(helper);
+        return "no " + Narrow(helper);
     DWORD processId = 0;
     GetWindowThreadProcessId(main, &processId);
     HANDLE process = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
@@ -613,7 +606,7 @@ int ChangeSeparator(const std::string& separator)
     HWND main = MainWindow();
     if (!main)
         return Refuse("no visible window of class TForm1 titled Marbeto");
-    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, Wide(separator).c_str()))
+    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, Widen(separator).c_str()))
         return Refuse("Windows refused the decimal separator '" + separator + "'");
     if (const std::string why = RefreshInProcess(main); !why.empty())
         return Refuse(why);
@@ -636,7 +629,7 @@ int EndSession()
     for (HWND window : windows) {
         DWORD_PTR mayEnd = 0;
         if (SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &mayEnd) && !mayEnd)
-            return Refuse("the window '" + Utf8(TextOf(window)) + "' of class " + Utf8(ClassOf(window)) +
+            return Refuse("the window '" + Narrow(TextOf(window)) + "' of class " + Narrow(ClassOf(window)) +
                           " does not let the session end");
     }
     // The window that ends its process in its answer is not there to answer.
@@ -650,7 +643,7 @@ int RunShown(int showMode, const std::vector<std::string>& commandLine)
 {
     std::wstring line;
     for (const std::string& word : commandLine)
-        line += L"\"" + Wide(word) + L"\" ";
+        line += L"\"" + Widen(word) + L"\" ";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;

@@ -15,17 +15,9 @@
 #include <string_view>
 #include <vector>
 
-namespace marbeto::probe {
+#include "runtime/wide_text.h"
 
-inline std::string Utf8(std::wstring_view text)
-{
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr,
-                        nullptr);
-    return bytes;
-}
+namespace marbeto::probe {
 
 // The line on standard output; 0, or 1 where it could not be written.
 inline int Answer(std::string_view line)
@@ -68,7 +60,7 @@ inline std::vector<std::string> Arguments()
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> args;
     for (int i = 1; wide && i < count; ++i)
-        args.push_back(Utf8(wide[i]));
+        args.push_back(Narrow(wide[i]));
     LocalFree(wide);
     return args;
 }

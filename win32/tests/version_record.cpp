@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/wide_text.h"
+
 namespace {
 
 // The texts a version record may hold, in the order Windows documents them.
@@ -29,15 +31,6 @@ constexpr FlagName kFlagNames[] = {{VS_FF_DEBUG, "debug"},
                                    {VS_FF_PRIVATEBUILD, "privatebuild"},
                                    {VS_FF_INFOINFERRED, "infoinferred"},
                                    {VS_FF_SPECIALBUILD, "specialbuild"}};
-
-std::string Utf8(const wchar_t* text)
-{
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
-    utf8.resize(static_cast<std::size_t>(bytes > 0 ? bytes - 1 : 0));
-    return utf8;
-}
 
 std::string Numbers(DWORD high, DWORD low)
 {
@@ -66,9 +59,9 @@ void WriteTexts(const std::vector<BYTE>& record, WORD language, WORD codePage)
         UINT length = 0;
         const std::wstring path = std::wstring(block) + name;
         if (VerQueryValueW(record.data(), path.c_str(), &value, &length))
-            std::printf("  %s \"%s\"\n", Utf8(name).c_str(), Utf8(static_cast<const wchar_t*>(value)).c_str());
+            std::printf("  %s \"%s\"\n", marbeto::Narrow(name).c_str(), marbeto::Narrow(static_cast<const wchar_t*>(value)).c_str());
         else
-            std::printf("  %s absent\n", Utf8(name).c_str());
+            std::printf("  %s absent\n", marbeto::Narrow(name).c_str());
     }
 }
 
