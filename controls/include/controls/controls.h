@@ -30,6 +30,7 @@ struct Control {
     std::string_view name;
     ControlKind kind;
     Bounds bounds;
+    std::string_view group;  // the name of the frame it sits in ("Bevel1", "Bevel2", "Bevel3"); empty for none
     int tab;  // place in the tab order; -1 for a control Tab passes over
     Pointer pointer;
     std::string_view text;         // an edit box's first text, a label's text; a key's caption is the key table's
@@ -58,10 +59,14 @@ std::string_view Caption(const Control& control);
 // so that what one user sees another hears.
 std::string AccessibleName(const Control& control);
 
+// What choosing a menu entry does: a menu-bar entry opens its menu, a separator does nothing.
+enum class MenuCommand { OpenMenu, Quit, Help, About, None };
+
 struct MenuEntry {
     std::string_view name;
     std::string_view caption;  // with its access letter after "&"; "-" for a separator line
     std::string_view menu;     // the entry whose menu holds it; empty for the menu bar
+    MenuCommand command;
     std::string_view description;
 };
 
