@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <algorithm>
 #include <map>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "controls/spoken_result.h"
@@ -37,7 +40,7 @@ const QStringList kLabelFamilies{QStringLiteral("Myriad Condensed Web"), QString
                                  QStringLiteral("DejaVu Sans")};
 
 
-QWidget* MakeKey(QWidget* client, const Control& row)
+TButton* MakeKey(QWidget* client, const Control& row)
 {
     auto* key = new TButton(client, QString::fromUtf8(row.name), QString::fromUtf8(Caption(row)));
     if (row.pointer == Pointer::Hand)
@@ -45,7 +48,7 @@ QWidget* MakeKey(QWidget* client, const Control& row)
     return key;
 }
 
-QWidget* MakeEdit(QWidget* client, const Control& row)
+TEdit* MakeEdit(QWidget* client, const Control& row)
 {
     auto* edit = new TEdit(client, QString::fromUtf8(row.name));
     edit->setText(QString::fromUtf8(row.text));
@@ -54,7 +57,7 @@ QWidget* MakeEdit(QWidget* client, const Control& row)
 }
 
 // The label is drawn on the window's surface in red, sized to its text, and takes no input.
-QWidget* MakeLabel(QWidget* client, const Control& row)
+QLabel* MakeLabel(QWidget* client, const Control& row)
 {
     auto* label = new QLabel(client);
     label->setObjectName(QString::fromUtf8(row.name));
@@ -69,8 +72,36 @@ QWidget* MakeLabel(QWidget* client, const Control& row)
     return label;
 }
 
+// The widget class of each kind of row, and its making; no other class can be made from a row.
+template <class Widget>
+struct Making;
+
+template <>
+struct Making<TButton> {
+    static constexpr ControlKind kind = ControlKind::Key;
+    static TButton* Make(TForm& form, const Control& row) { return MakeKey(form.Client(), row); }
+};
+
+template <>
+struct Making<TEdit> {
+    static constexpr ControlKind kind = ControlKind::Edit;
+    static TEdit* Make(TForm& form, const Control& row) { return MakeEdit(form.Client(), row); }
+};
+
+template <>
+struct Making<QFrame> {
+    static constexpr ControlKind kind = ControlKind::Group;
+    static QFrame* Make(TForm& form, const Control& row) { return form.AddGroup(QString::fromUtf8(row.name)); }
+};
+
+template <>
+struct Making<QLabel> {
+    static constexpr ControlKind kind = ControlKind::Label;
+    static QLabel* Make(TForm& form, const Control& row) { return MakeLabel(form.Client(), row); }
+};
+
 // The controls that Tab visits, in their tab places.
-std::vector<QWidget*> TabOrder(const QWidget& client)
+std::vector<QWidget*> TabOrder(const std::vector<QWidget*>& made)
 {
     std::vector<const Control*> stops;
     for (const Control& row : Controls())
@@ -79,91 +110,73 @@ std::vector<QWidget*> TabOrder(const QWidget& client)
     std::sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) { return a->tab < b->tab; });
     std::vector<QWidget*> order;
     for (const Control* row : stops)
-        order.push_back(client.findChild<QWidget*>(QString::fromUtf8(row->name)));
+        order.push_back(made.at(static_cast<std::size_t>(row - Controls().data())));
     return order;
+}
+
+// A window whose members and control table disagree is a program built wrong: it must not start.
+[[noreturn]] void Disagree(std::size_t row, std::string_view name, const std::string& what)
+{
+    throw std::logic_error("control table row " + std::to_string(row) + ", for " + std::string(name) + ": " + what);
 }
 
 }  // namespace
 
-TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
+const Control& MemberRow(std::size_t index, std::string_view name, ControlKind kind)
 {
-    setFont(PixelFont(kWindowFamilies, kWindowFontPixels));
-    SetOuterBounds(kWindowBounds.left, kWindowBounds.top, kWindowBounds.width, kWindowBounds.height);
-    MakeControls();
-    MakeMenu();
-    announcer_ = new TAnnouncer(this);
-    Loaded(TabOrder(*Client()));
+    if (index >= Controls().size())
+        Disagree(index, name, "the table has no such row");
+    const Control& row = Controls()[index];
+    if (row.name != name)
+        Disagree(index, name, "the row is " + std::string(row.name));
+    if (row.kind != kind)
+        Disagree(index, name, "the row is of another kind");
+    return row;
 }
 
-void TForm1::MakeControls()
+void CheckEveryRowMade(std::size_t made)
 {
-    QWidget* c = Client();
-    for (const Control& row : Controls()) {
-        QWidget* control = nullptr;
-        switch (row.kind) {
-        case ControlKind::Key: control = MakeKey(c, row); break;
-        case ControlKind::Edit: control = MakeEdit(c, row); break;
-        case ControlKind::Group: control = AddGroup(QString::fromUtf8(row.name)); break;
-        case ControlKind::Label: control = MakeLabel(c, row); break;
-        }
-        control->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
-        if (row.kind == ControlKind::Label)
-            control->adjustSize();
-        Describe(control, row);
-    }
-    for (const Key& key : Keys()) {
-        if (!key.click) continue;  // "%" only takes the focus
-        Child<TButton>(key.control)->OnClick = [this, &key](TObject*) { PressAndTell(key); };
-    }
+    if (made != Controls().size())
+        Disagree(made, Controls()[made].name, "the window has no member for it");
+}
 
-    Pantalla = Child<TEdit>("Pantalla");
-    Button34 = Child<TButton>("Button34");
-    Button35 = Child<TButton>("Button35");
-    Button37 = Child<TButton>("Button37");
-    Button38 = Child<TButton>("Button38");
-    Bevel1 = Child<QFrame>("Bevel1");
-    Button17 = Child<TButton>("Button17");
-    Button18 = Child<TButton>("Button18");
-    Button19 = Child<TButton>("Button19");
-    Button20 = Child<TButton>("Button20");
-    Button21 = Child<TButton>("Button21");
-    Button22 = Child<TButton>("Button22");
-    Button23 = Child<TButton>("Button23");
-    Button24 = Child<TButton>("Button24");
-    Bevel2 = Child<QFrame>("Bevel2");
-    Boton0 = Child<TButton>("Boton0");
-    Boton3 = Child<TButton>("Boton3");
-    Boton2 = Child<TButton>("Boton2");
-    Boton1 = Child<TButton>("Boton1");
-    Boton6 = Child<TButton>("Boton6");
-    Boton5 = Child<TButton>("Boton5");
-    Boton4 = Child<TButton>("Boton4");
-    Boton9 = Child<TButton>("Boton9");
-    Boton8 = Child<TButton>("Boton8");
-    Boton7 = Child<TButton>("Boton7");
-    BotonSigno = Child<TButton>("BotonSigno");
-    Button12 = Child<TButton>("Button12");
-    BotonSuma = Child<TButton>("BotonSuma");
-    BotonResta = Child<TButton>("BotonResta");
-    BotonMultiplicacion = Child<TButton>("BotonMultiplicacion");
-    BotonDivision = Child<TButton>("BotonDivision");
-    Button28 = Child<TButton>("Button28");
-    BotonRaiz = Child<TButton>("BotonRaiz");
-    Button30 = Child<TButton>("Button30");
-    BotonInvertir = Child<TButton>("BotonInvertir");
-    BotonIgual = Child<TButton>("BotonIgual");
-    BotonC = Child<TButton>("BotonC");
-    BotonRetroceso = Child<TButton>("BotonRetroceso");
-    Bevel3 = Child<QFrame>("Bevel3");
-    BotonMC = Child<TButton>("BotonMC");
-    BotonMR = Child<TButton>("BotonMR");
-    BotonMMas = Child<TButton>("BotonMMas");
-    BotonMS = Child<TButton>("BotonMS");
-    CampoMemoria = Child<TEdit>("CampoMemoria");
-    Button42 = Child<TButton>("Button42");
-    Button43 = Child<TButton>("Button43");
-    Label1 = Child<QLabel>("Label1");
+template <class Widget>
+Widget* TForm1::Make(std::string_view name)
+{
+    const Control& row = MemberRow(made_.size(), name, Making<Widget>::kind);
+    Widget* control = Making<Widget>::Make(*this, row);
+    made_.push_back(control);
+    control->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+    if constexpr (std::is_same_v<Widget, QLabel>)
+        control->adjustSize();
+    if constexpr (std::is_same_v<Widget, TButton>)
+        BindKey(*control, row);
+    Describe(control, row);
+    return control;
+}
 
+void TForm1::BindKey(TButton& control, const Control& row)
+{
+    const Key* key = FindKeyByControl(row.name);
+    if (!key)
+        throw std::logic_error("the key table has no key for " + std::string(row.name));
+    if (key->click)  // "%" only takes the focus
+        control.OnClick = [this, key](TObject*) { PressAndTell(*key); };
+}
+
+TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
+{
+    CheckEveryRowMade(made_.size());
+    setFont(PixelFont(kWindowFamilies, kWindowFontPixels));
+    SetOuterBounds(kWindowBounds.left, kWindowBounds.top, kWindowBounds.width, kWindowBounds.height);
+    FinishControls();
+    MakeMenu();
+    announcer_ = new TAnnouncer(this);
+    Loaded(TabOrder(made_));
+}
+
+void TForm1::FinishControls()
+{
     // The memory indicator looks grey like the window.
     CampoMemoria->SetColor(palette().color(QPalette::Window));
     // The frames and the label are drawn on the window's surface, under every key.

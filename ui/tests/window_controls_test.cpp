@@ -136,6 +136,39 @@ private slots:
         QCOMPARE(control->cursor().shape(), hand ? Qt::PointingHandCursor : ordinary);
     }
 
+    // Each member is made from its own row of the control table; a member and a row that
+    // disagree in place, name or kind keep the window from being built, naming the row.
+    void membersAreMadeFromTheirRows()
+    {
+        QCOMPARE(&MemberRow(0, "Pantalla", ControlKind::Edit), &Controls()[0]);
+        QCOMPARE(&MemberRow(46, "Label1", ControlKind::Label), &Controls()[46]);
+        const auto failure = [](const std::function<void()>& build) {
+            try {
+                build();
+            } catch (const std::logic_error& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QString();
+        };
+        QCOMPARE(failure([] { MemberRow(5, "Bevel1", ControlKind::Key); }),
+                 QStringLiteral("control table row 5, for Bevel1: the row is of another kind"));
+        QCOMPARE(failure([] { MemberRow(1, "Button35", ControlKind::Key); }),
+                 QStringLiteral("control table row 1, for Button35: the row is Button34"));
+        QCOMPARE(failure([] { MemberRow(47, "Label2", ControlKind::Label); }),
+                 QStringLiteral("control table row 47, for Label2: the table has no such row"));
+        QCOMPARE(failure([] { CheckEveryRowMade(46); }),
+                 QStringLiteral("control table row 46, for Label1: the window has no member for it"));
+        QCOMPARE(failure([] { CheckEveryRowMade(47); }), QString());
+
+        TForm1& form = ShownForm();
+        const std::pair<QWidget*, const char*> members[] = {
+            {form.Pantalla, "Pantalla"}, {form.Button34, "Button34"}, {form.Bevel1, "Bevel1"},
+            {form.Boton0, "Boton0"},     {form.Bevel3, "Bevel3"},     {form.CampoMemoria, "CampoMemoria"},
+            {form.Button43, "Button43"}, {form.Label1, "Label1"}};
+        for (const auto& [member, name] : members)
+            QCOMPARE(member->objectName(), QString::fromUtf8(name));
+    }
+
     void labelAndColours()
     {
         TForm1& form = ShownForm();
