@@ -16,6 +16,7 @@
 
 #include "forms/application.h"
 #include "frame_extents.h"
+#include "frame_fit.h"
 #include "forms/menu.h"
 
 namespace marbeto {
@@ -80,14 +81,6 @@ QFrame* TForm::AddGroup(const QString& name)
     group->setLineWidth(1);
     group->setFocusPolicy(Qt::NoFocus);
     return group;
-}
-
-QRect FitIntoArea(const QRect& frame, const QRect& area)
-{
-    const QSize size = frame.size().boundedTo(area.size());
-    const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - size.width());
-    const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
-    return {QPoint(left, top), size};
 }
 
 void TForm::SetOuterBounds(int left, int top, int width, int height)

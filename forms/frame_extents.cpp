@@ -3,6 +3,7 @@
 #include "frame_extents.h"
 
 #include <QGuiApplication>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -18,6 +19,13 @@ xcb_connection_t* X11Connection()
 }
 
 }  // namespace
+
+QMargins FrameMarginsFromExtents(std::span<const std::uint32_t, 4> extents, qreal devicePixelRatio)
+{
+    const auto [left, right, top, bottom] = std::array{extents[0], extents[1], extents[2], extents[3]};
+    const auto inWindowPixels = [devicePixelRatio](std::uint32_t device) { return qRound(device / devicePixelRatio); };
+    return {inWindowPixels(left), inWindowPixels(top), inWindowPixels(right), inWindowPixels(bottom)};
+}
 
 std::optional<QMargins> FrameFromWindowManager(const QWidget& window)
 {
@@ -39,11 +47,8 @@ std::optional<QMargins> FrameFromWindowManager(const QWidget& window)
         nullptr);
     std::optional<QMargins> frame;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));  // left right top bottom
-        // In device pixels; the window's sizes are in device-independent ones.
-        const qreal ratio = window.devicePixelRatioF();
-        frame = QMargins(qRound(value[0] / ratio), qRound(value[2] / ratio), qRound(value[1] / ratio),
-                         qRound(value[3] / ratio));
+        const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        frame = FrameMarginsFromExtents(std::span<const std::uint32_t, 4>(value, 4), window.devicePixelRatioF());
     }
     std::free(reply);
     return frame;

@@ -4,7 +4,9 @@
 
 #include <QMargins>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace marbeto {
 
@@ -14,6 +16,10 @@ namespace marbeto {
 // frame of a mapped window. Nothing where there is no X display or the window manager publishes
 // none.
 std::optional<QMargins> FrameFromWindowManager(const QWidget& window);
+
+// The frame's thickness in the window's device-independent pixels, from _NET_FRAME_EXTENTS's
+// four numbers (left, right, top, bottom, in device pixels) and the window's pixel ratio.
+QMargins FrameMarginsFromExtents(std::span<const std::uint32_t, 4> extents, qreal devicePixelRatio);
 
 // Whether a mouse button is held down on the X display: a window moving or changing size meanwhile
 // is being dragged by the user through the window manager's frame. False where there is no X display.

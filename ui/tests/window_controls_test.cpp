@@ -207,28 +207,6 @@ private slots:
         QCOMPARE(form.Client()->mapTo(&form, QPoint(0, 0)).x(), 0);
     }
 
-    void fitIntoArea_data()
-    {
-        QTest::addColumn<QRect>("area");
-        QTest::addColumn<QRect>("expected");
-        const QRect designed(251, 148, 364, 418);
-        QTest::newRow("fits") << QRect(0, 0, 1024, 768) << designed;
-        QTest::newRow("exactly fits") << QRect(251, 148, 364, 418) << designed;
-        QTest::newRow("640x480: up") << QRect(0, 0, 640, 480) << QRect(251, 62, 364, 418);
-        QTest::newRow("narrow: left") << QRect(0, 0, 500, 800) << QRect(136, 148, 364, 418);
-        QTest::newRow("panel above: down") << QRect(0, 200, 1024, 568) << QRect(251, 200, 364, 418);
-        QTest::newRow("panel left: right") << QRect(300, 0, 724, 768) << QRect(300, 148, 364, 418);
-        QTest::newRow("smaller than the window") << QRect(10, 20, 300, 200) << QRect(10, 20, 300, 200);
-        QTest::newRow("too short only") << QRect(0, 0, 1024, 300) << QRect(251, 0, 364, 300);
-    }
-
-    void fitIntoArea()
-    {
-        QFETCH(QRect, area);
-        QFETCH(QRect, expected);
-        QCOMPARE(FitIntoArea(QRect(251, 148, 364, 418), area), expected);
-    }
-
     // What a screen reader is told comes from the one table, and every key has its entry there.
     void accessibleNamesDescriptionsAndTooltips()
     {

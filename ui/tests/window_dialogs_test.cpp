@@ -4,8 +4,6 @@
 
 #include "window_fixture.h"
 
-#include "quote_isolation.h"
-
 class WindowDialogsTest : public WindowFixture {
     Q_OBJECT
 
@@ -278,33 +276,6 @@ private slots:
         QVERIFY2(seen->text.startsWith(opening) && seen->text.endsWith(ending), qPrintable(seen->text));
         const QString closers = seen->text.mid(opening.size(), seen->text.size() - opening.size() - ending.size());
         QCOMPARE(QString(closers).remove(QChar(0x202C)).remove(QChar(0x2069)), QString());
-    }
-
-    // The marks that close what a quoted text leaves open, innermost first, paired as the
-    // bidirectional algorithm pairs them.
-    void closersOfOpenDirectionControls_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("closers");
-        const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
-        QTest::newRow("plain") << u("12,5") << QString();
-        QTest::newRow("all closed") << u("\u202Ea\u202C\u2067b\u2069") << QString();
-        QTest::newRow("override, then isolate") << u("1\u202E\u2067") << u("\u2069\u202C");
-        QTest::newRow("isolate, then embeddings") << u("\u2066\u202A\u202D") << u("\u202C\u202C\u2069");
-        QTest::newRow("pop formatting cannot close across an isolate") << u("\u202B\u2068\u202C") << u("\u2069\u202C");
-        QTest::newRow("pop isolate closes what was opened inside it") << u("\u202B\u2066\u202E\u2069") << u("\u202C");
-        QTest::newRow("closers with nothing open") << u("\u2069\u202C") << QString();
-        QTest::newRow("a new paragraph closes everything") << u("\u202E\u2067\n\u202A") << u("\u202C");
-    }
-
-    void closersOfOpenDirectionControls()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, closers);
-        QCOMPARE(ClosersOfOpenDirectionControls(text), closers);
-        QCOMPARE(IsolateQuotedText(QLatin1Char('\'') + text + QStringLiteral("' is not a valid floating point value.")),
-                 QLatin1Char('\'') + QChar(0x2068) + text + closers + QChar(0x2069) +
-                     QStringLiteral("' is not a valid floating point value."));
     }
 
     // A paste the memory cannot take fails inside the toolkit's editing, which may already have

@@ -15,10 +15,6 @@ namespace marbeto {
 
 class TMainMenu;
 
-// The designed frame where the available area holds it; otherwise moved the least distance that
-// brings it in, and no larger than the area.
-QRect FitIntoArea(const QRect& frame, const QRect& area);
-
 class TForm : public QWidget, public TObject {
 public:
     TForm(const QString& name, const QString& caption);
