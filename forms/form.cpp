@@ -104,21 +104,17 @@ void TForm::PlaceOnScreen()
     resize(fitted.size());
 }
 
+void TForm::PutInGroup(QWidget& control, QFrame& group)
+{
+    // Its place in the client area stays where the table puts it.
+    const QPoint place = control.pos() - group.pos();
+    control.setParent(&group);
+    control.move(place);
+    control.show();
+}
+
 void TForm::Loaded(const std::vector<QWidget*>& tabOrder)
 {
-    // A frame is the group of the controls drawn within it; they keep their places on screen.
-    for (QFrame* group : client_->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
-        if (group->metaObject() != &QFrame::staticMetaObject)
-            continue;
-        for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control == group || !group->geometry().contains(control->geometry()))
-                continue;
-            const QPoint place = control->pos() - group->pos();
-            control->setParent(group);
-            control->move(place);
-            control->show();
-        }
-    }
     const QRect extent = client_->childrenRect();
     client_->setFixedSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 

@@ -177,12 +177,25 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
 
 void TForm1::FinishControls()
 {
+    // Each control goes into the frame its row names.
+    for (std::size_t index = 0; index < Controls().size(); ++index)
+        if (const std::string_view group = Controls()[index].group; !group.empty())
+            PutInGroup(*made_[index], GroupNamed(group));
     // The memory indicator looks grey like the window.
     CampoMemoria->SetColor(palette().color(QPalette::Window));
     // The frames and the label are drawn on the window's surface, under every key.
     Label1->lower();
     for (QFrame* group : {Bevel1, Bevel2, Bevel3})
         group->lower();
+}
+
+QFrame& TForm1::GroupNamed(std::string_view name) const
+{
+    const Control* row = FindControl(name);
+    if (!row || row->kind != ControlKind::Group)
+        throw std::logic_error("the control table has no frame " + std::string(name));
+    // A group row's control is made as a frame, and nothing else.
+    return *static_cast<QFrame*>(made_.at(static_cast<std::size_t>(row - Controls().data())));
 }
 
 void TForm1::MakeMenu()

@@ -169,6 +169,31 @@ private slots:
             QCOMPARE(member->objectName(), QString::fromUtf8(name));
     }
 
+    // The frames hold the controls the table puts in them, which a screen reader announces
+    // within their group; the others sit on the client area.
+    void groups()
+    {
+        TForm1& form = ShownForm();
+        const auto names = [](const QWidget* parent) {
+            QStringList children;
+            for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                children << child->objectName();
+            children.sort();
+            return children;
+        };
+        QCOMPARE(names(form.Bevel1), (QStringList{"Button17", "Button18", "Button19", "Button20", "Button21",
+                                                  "Button22", "Button23", "Button24", "Button42", "Button43"}));
+        QCOMPARE(names(form.Bevel2),
+                 (QStringList{"Boton0",     "Boton1",        "Boton2",     "Boton3",       "Boton4",
+                              "Boton5",     "Boton6",        "Boton7",     "Boton8",       "Boton9",
+                              "BotonC",     "BotonDivision", "BotonIgual", "BotonInvertir", "BotonMC",
+                              "BotonMMas",  "BotonMR",       "BotonMS",    "BotonMultiplicacion", "BotonRaiz",
+                              "BotonResta", "BotonRetroceso", "BotonSigno", "BotonSuma",   "Button12",
+                              "Button28",   "Button30",      "CampoMemoria"}));
+        QCOMPARE(names(form.Bevel3), (QStringList{"Button34", "Button35", "Button37", "Button38"}));
+        QCOMPARE(names(form.Client()), (QStringList{"Bevel1", "Bevel2", "Bevel3", "Label1", "Pantalla"}));
+    }
+
     void labelAndColours()
     {
         TForm1& form = ShownForm();

@@ -31,9 +31,12 @@ public:
     // A sunken frame on the client area, the group of the controls it will frame.
     QFrame* AddGroup(const QString& name);
 
-    // Called once every control is in: groups the controls each frame holds, sizes the scrolled
-    // extent to the controls, chains the focus in the given order, and puts the focus on the
-    // first, its text selected.
+    // The control becomes one of the group's, which a screen reader announces it within; it
+    // keeps its place in the client area.
+    void PutInGroup(QWidget& control, QFrame& group);
+
+    // Called once every control is in its group: sizes the scrolled extent to the controls, chains
+    // the focus in the given order, and puts the focus on the first, its text selected.
     void Loaded(const std::vector<QWidget*>& tabOrder);
 
     // Whether the outer frame is still being fitted to its designed bounds, in the moments after

@@ -102,6 +102,7 @@ protected:
 private:
     void BindKey(TButton& control, const Control& row);
     void FinishControls();
+    QFrame& GroupNamed(std::string_view name) const;
     void MakeMenu();
     void Describe(QWidget* control, const Control& row);
 
