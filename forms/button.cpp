@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-#include "forms/application.h"
+#include "fault_report.h"
 #include "runtime/fault_path.h"
 
 namespace marbeto {
@@ -23,7 +23,7 @@ void TButton::Click()
     if (!OnClick)
         return;
     DispatchOperation([this] { OnClick(this); },
-                      [](const std::string& text) { TApplication::ReportFailure(text); });
+                      [](const std::string& text) { ReportFailure(text); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the program meets the desktop's display session: which display it draws on, and the
-// display's end as the libraries under the toolkit (Xlib, GTK's own connection) see it.
-#include "forms/application.h"
+// How the program meets the desktop's session: whether its threads can start, which display it
+// draws on, the display's end as the libraries under the toolkit (Xlib, GTK's own connection) see
+// it, and the accessibility bridge.
+#include "forms/display_session.h"
 
+#include <QAccessible>
 #include <cstdlib>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <dlfcn.h>
 
 namespace marbeto {
@@ -94,6 +98,16 @@ void TakeGtkConnectionLoss()
 
 }  // namespace
 
+bool ThreadsCanStart()
+{
+    try {
+        std::thread([] {}).join();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
 void PrepareForDesktopSession()
 {
     // Through Xwayland in a Wayland session: the window manager then keeps the boxes fixed in
@@ -113,6 +127,11 @@ void EndOnDisplayLoss(void (*end)())
     endOnDisplayLoss = end;
     TakeXlibConnectionLoss();
     TakeGtkConnectionLoss();
+}
+
+void StartAccessibility()
+{
+    QAccessible::isActive();
 }
 
 }  // namespace marbeto

@@ -13,7 +13,7 @@
 #include <climits>
 #include <utility>
 
-#include "forms/application.h"
+#include "fault_report.h"
 
 namespace marbeto {
 namespace {
@@ -139,7 +139,7 @@ TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
             this,
             [this] {
                 rejectionPending_ = false;
-                TApplication::ReportFailure(ErrorBoxText(ETextTooLong().Message));
+                ReportFailure(ErrorBoxText(ETextTooLong().Message));
             },
             Qt::QueuedConnection);
     });

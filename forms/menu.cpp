@@ -11,7 +11,7 @@
 #include <QStyleOptionMenuItem>
 #include <QPointer>
 
-#include "forms/application.h"
+#include "fault_report.h"
 #include "runtime/fault_path.h"
 
 namespace marbeto {
@@ -186,7 +186,7 @@ void TMenuItem::Click()
     if (!OnClick)
         return;
     DispatchOperation([this] { OnClick(this); },
-                      [](const std::string& text) { TApplication::ReportFailure(text); });
+                      [](const std::string& text) { ReportFailure(text); });
 }
 
 // The menu bar stays in the window, where the user expects it; asking the desktop for a global

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "forms/application.h"
+#include "forms/display_session.h"
 #include "runtime/standard_descriptors.h"
 #include "ui/Unit1.h"
 

@@ -36,6 +36,7 @@
 #include "engine/keys.h"
 #include "forms/application.h"
 #include "forms/message_box.h"
+#include "forms/show_mode.h"
 #include "numtext/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "controls/controls.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "runtime/exceptions.h"
 #include "runtime/fault_path.h"
 
 class QApplication;
@@ -16,35 +15,6 @@ class QObject;
 namespace marbeto {
 
 class TForm;
-
-// The first state of the main form, from the show mode the program was started with.
-enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
-
-// Show mode 3 maximises, 7 minimises, every other mode (and none) gives a normal window.
-TWindowState WindowStateForShowMode(int showMode);
-
-// The show mode the program was started with: the environment variable MARBETO_SHOW_MODE
-// (a launcher sets it as a shortcut's "run" choice), or 10, the default, when it is absent or
-// not a number.
-int StartupShowMode();
-
-// Whether a thread can be started. The toolkit waits without limit for threads of its own (the
-// session bus while the application is made, the accessibility bridge after), so where none can
-// start (a process or memory limit) it would wait for ever: asked before the application is made.
-bool ThreadsCanStart();
-
-// Where a Wayland session also offers an X display (Xwayland), and the user has not chosen a
-// platform (QT_QPA_PLATFORM), the toolkit draws on the X display; GTK, which a desktop's platform
-// theme loads, keeps its accessibility bridge off. Asked before the application is made.
-void PrepareForDesktopSession();
-
-// Calls end (which must not return) when a connection to the display breaks that a library under
-// the toolkit owns: Xlib's (GTK's among them) and GTK's own on Wayland. Asked once the
-// application is made, after the desktop's platform theme has set its own handlers.
-void EndOnDisplayLoss(void (*end)());
-
-// Starts the toolkit's accessibility bridge now rather than at the first control that changes.
-void StartAccessibility();
 
 class TApplication {
 public:
@@ -87,14 +57,7 @@ public:
     // The error box: caption the title, the stop icon, one OK button.
     void ShowErrorBoxText(const std::string& text);
 
-    // Where a click is dispatched and a failure left its operation: reported in the error box.
-    static void ReportFailure(const std::string& errorBoxText);
-
 private:
-    static void ShowMainForm(TForm& form, TWindowState state);
-    static void HandleEndRequests();
-    void WatchEndRequests();
-
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> settingsWatcher_;
     QString title_;
