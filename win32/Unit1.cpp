@@ -16,7 +16,8 @@
 #include "runtime/wide_text.h"
 #include "win32/accessibility.h"
 #include "win32/boxes.h"
-#include "win32/layout.h"
+#include "window_model/density.h"
+#include "window_model/placement.h"
 
 namespace marbeto {
 namespace {
@@ -60,8 +61,9 @@ ControlClass ClassOf(ControlKind kind)
 
 HFONT PixelFont(const wchar_t* face, int pixels, int dpi, int weight, int averageWidth = 0)
 {
-    return CreateFontW(-ScaleToDpi(pixels, dpi), averageWidth, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, face);
+    return CreateFontW(-ScaleToDensity(pixels, dpi), averageWidth, 0, 0, weight, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       VARIABLE_PITCH | FF_SWISS, face);
 }
 
 bool FontExists(const wchar_t* face)
@@ -192,10 +194,10 @@ void TForm1::ShowFirst(int showMode)
     UpdateWindow(handle_);
 }
 
-// The designed frame, moved onto the work area where it would stand out of it.
+// The designed frame, moved onto the work area and no larger than it.
 void TForm1::PlaceFrame()
 {
-    const Bounds frame = WindowBoundsIn(WorkAreaOf(handle_), dpi_);
+    const Bounds frame = MainFrameOn(WorkAreaOf(handle_), dpi_);
     SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.width, frame.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -342,7 +344,7 @@ void TForm1::Scroll(int bar, WORD request)
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(handle_, bar, &info);
-    const int line = ScaleToDpi(8, dpi_);
+    const int line = ScaleToDensity(8, dpi_);
     switch (request) {
     case SB_LINEUP: ScrollTo(bar, info.nPos - line); break;
     case SB_LINEDOWN: ScrollTo(bar, info.nPos + line); break;

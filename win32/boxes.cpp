@@ -9,7 +9,7 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/wide_text.h"
-#include "win32/layout.h"
+#include "window_model/density.h"
 
 namespace marbeto {
 namespace {
@@ -106,7 +106,7 @@ void BuildDialog(HWND dialog, DialogRequest& request)
     SetWindowTextW(dialog, CaptionOf(request.type));
     const UINT dpi = GetDpiForWindow(dialog);
     request.font = MessageFont(dpi);
-    const int iconSize = ScaleToDpi(32, static_cast<int>(dpi));
+    const int iconSize = ScaleToDensity(32, static_cast<int>(dpi));
     // The system's own picture, drawn for this size.
     auto* icon = static_cast<HICON>(LoadImageW(nullptr, IconOf(request.type), IMAGE_ICON, iconSize, iconSize, 0));
     request.icon.reset(icon);

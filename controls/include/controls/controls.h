@@ -15,6 +15,7 @@ enum class Pointer { Ordinary, Hand };
 
 struct Bounds {
     int left, top, width, height;  // within the client area; a label's size follows its text
+    friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 // The main window's outer frame on the screen, title bar and menu bar included.

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The designed places at the screen's density.
-#include "win32/layout.h"
+// The designed places at a screen's density.
+#include "window_model/density.h"
 
 #include <algorithm>
 
 namespace marbeto {
 
-int ScaleToDpi(int pixels, int dpi)
+int ScaleToDensity(int pixels, int dpi)
 {
     const long long product = static_cast<long long>(pixels) * dpi;
     const long long half = kDesignDpi / 2;
@@ -15,8 +15,8 @@ int ScaleToDpi(int pixels, int dpi)
 
 Bounds ScaleBounds(const Bounds& bounds, int dpi)
 {
-    return {ScaleToDpi(bounds.left, dpi), ScaleToDpi(bounds.top, dpi), ScaleToDpi(bounds.width, dpi),
-            ScaleToDpi(bounds.height, dpi)};
+    return {ScaleToDensity(bounds.left, dpi), ScaleToDensity(bounds.top, dpi), ScaleToDensity(bounds.width, dpi),
+            ScaleToDensity(bounds.height, dpi)};
 }
 
 Extent ControlsExtent(std::span<const Control> controls, int dpi)
@@ -28,14 +28,6 @@ Extent ControlsExtent(std::span<const Control> controls, int dpi)
         extent.height = std::max(extent.height, scaled.top + scaled.height);
     }
     return extent;
-}
-
-Bounds WindowBoundsIn(const Bounds& area, int dpi)
-{
-    Bounds window = ScaleBounds(kWindowBounds, dpi);
-    window.left = std::clamp(window.left, area.left, area.left + std::max(0, area.width - window.width));
-    window.top = std::clamp(window.top, area.top, area.top + std::max(0, area.height - window.height));
-    return window;
 }
 
 }  // namespace marbeto
