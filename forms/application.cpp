@@ -149,7 +149,7 @@ void TApplication::Run(int showMode)
 {
     if (!mainForm_)
         return;
-    ShowMainForm(*mainForm_, WindowStateForShowMode(showMode));
+    ShowMainForm(*mainForm_, StateForShowMode(showMode));
     running_ = true;
     if (!iconResource_.isEmpty())
         SetIconAfterFirstPaint(*mainForm_, iconResource_);

@@ -15,41 +15,14 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
+#include <functional>
+
+#include "model_geometry.h"
+#include "window_model/message_layout.h"
+#include "window_model/texts.h"
 
 namespace marbeto {
 namespace {
-
-// Sizes the message to its text wrapped at width.
-void WrapMessage(QLabel* message, const QFontMetrics& metrics, int width)
-{
-    const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
-                                            Qt::TextWordWrap | Qt::TextExpandTabs, message->text());
-    message->setFixedSize(text.width() + 1, text.height());
-}
-
-// Puts the message at topLeft. A message too wide (a long word) or too tall for the screen
-// scrolls inside a box that fits, so the caption and the OK button stay on screen.
-QSize PlaceMessage(QDialog* box, QLabel* message, QPoint topLeft, const QRect& screenArea)
-{
-    const QSize limit(screenArea.width() / 2, screenArea.height() * 3 / 5);
-    if (message->width() <= limit.width() && message->height() <= limit.height()) {
-        message->setParent(box);
-        message->move(topLeft);
-        return message->size();
-    }
-    auto* scroller = new QScrollArea(box);
-    scroller->setFrameShape(QFrame::NoFrame);
-    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // Too tall: wrapped again within the width the vertical scroll bar leaves, lest it hide the
-    // end of every line.
-    if (message->height() > limit.height())
-        WrapMessage(message, QFontMetrics(box->font()), limit.width() - bar - 1);
-    scroller->setWidget(message);
-    const QSize size(std::min(message->width() + bar, limit.width()), std::min(message->height() + bar, limit.height()));
-    scroller->setGeometry(QRect(topLeft, size));
-    return size;
-}
 
 // The thickness of the frame the window manager draws round a top-level window; none while unknown.
 QMargins FrameOf(const QWidget* window)
@@ -65,11 +38,47 @@ QMargins FrameOf(const QWidget* window)
 // Moves a top-level window so that its frame, of the given thickness, is centred in area.
 void CentreFrame(QWidget* window, const QRect& area, const QMargins& frame)
 {
-    const QSize outer = window->size().grownBy(frame);
-    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    const Bounds place = DialogFrameOn({window->width(), window->height()}, ToThickness(frame), ToBounds(area));
+    window->move(place.left, place.top);
+}
+
+// The message's size laid out as its label lays it out within width.
+std::function<Extent(int)> WrappedSize(const QFontMetrics& metrics, const QString& text)
+{
+    return [metrics, text](int width) {
+        // The label takes one pixel more than the text it draws.
+        const QRect size = metrics.boundingRect(QRect(0, 0, std::max(1, width - 1), 1 << 20),
+                                                Qt::TextWordWrap | Qt::TextExpandTabs, text);
+        return Extent{size.width() + 1, size.height()};
+    };
+}
+
+// The message at its place; one that does not fit the screen scrolls in a box that does.
+void PlaceMessage(QDialog* box, QLabel* message, const MessageLayout& layout)
+{
+    message->setFixedSize(layout.text.width, layout.text.height);
+    if (!layout.scrolls) {
+        message->setParent(box);
+        message->setGeometry(ToRect(layout.message));
+        return;
+    }
+    auto* scroller = new QScrollArea(box);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(message);
+    scroller->setGeometry(ToRect(layout.message));
 }
 
 QAccessibleInterface* MessageBoxFactory(const QString&, QObject* object);
+
+QStyle::StandardPixmap IconOf(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning: return QStyle::SP_MessageBoxWarning;
+    case TMsgDlgType::mtError: return QStyle::SP_MessageBoxCritical;
+    case TMsgDlgType::mtInformation: break;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
 
 // What a screen reader calls the box's icon.
 QString IconName(QStyle::StandardPixmap icon)
@@ -156,18 +165,22 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     const double w = metrics.horizontalAdvance(
                          QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
                      52.0;
-    const int h = metrics.height();
-    auto px = [](double value) { return static_cast<int>(std::lround(value)); };
 
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     screenArea_ = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect& screenArea = screenArea_;
+
+    const QString okCaption = QString::fromUtf8(kOkCaption.data(), static_cast<qsizetype>(kOkCaption.size()));
+    // Until the box is on screen its frame is taken to be as thick as its owner's.
+    const MessageLayout layout = LayOutMessage({w, metrics.height(), 32, metrics.horizontalAdvance(okCaption),
+                                                style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                                ToBounds(screenArea_), ToThickness(FrameOf(owner)),
+                                                WrappedSize(metrics, text)});
 
     auto* iconLabel = new QLabel(this);
     iconLabel->setObjectName(QStringLiteral("Icon"));
     iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(32, 32));
     iconLabel->setAccessibleName(IconName(icon));
-    iconLabel->setGeometry(px(2 * w), h, 32, 32);
+    iconLabel->setGeometry(ToRect(layout.icon));
 
     auto* message = new QLabel;
     message->setObjectName(QStringLiteral("Message"));
@@ -179,26 +192,19 @@ MessageBox::MessageBox(QWidget* owner, const QString& caption, QStyle::StandardP
     // before its message. Not as the box's description, which a screen reader (Orca 48) would
     // read in place of the message.
     message->setAccessibleName(IconName(icon) + QStringLiteral(". ") + text);
-    WrapMessage(message, metrics, screenArea.width() / 2);
-    const int textLeft = px(2 * w) + 32 + px(2.5 * w);
-    const QSize messageSize = PlaceMessage(this, message, QPoint(textLeft, h), screenArea);
+    PlaceMessage(this, message, layout);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(okCaption, this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
-    const int buttonWidth = std::max(px(12.5 * w), metrics.horizontalAdvance(ok->text()) + 8);
-    const int buttonHeight = px(1.75 * h);
-    const int buttonTop = h + std::max(32, messageSize.height()) + px(1.25 * h);
-    const int clientWidth = std::max(textLeft + messageSize.width(), buttonWidth + px(2 * w)) + px(2 * w);
-    ok->setGeometry((clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
+    ok->setGeometry(ToRect(layout.ok));
     ok->setFocus(Qt::OtherFocusReason);
 
-    setFixedSize(clientWidth, buttonTop + buttonHeight + h);
-    // The frame centred on the screen, not on the window that asked for it; until the box is on
-    // screen its frame is taken to be as thick as its owner's.
-    CentreFrame(this, screenArea, FrameOf(owner));
+    setFixedSize(layout.client.width, layout.client.height);
+    // The frame centred on the screen, not on the window that asked for it.
+    move(layout.frame.left, layout.frame.top);
 }
 
 // A box is an alert to a screen reader, which then reads its icon's name and its message as
@@ -228,15 +234,9 @@ int ShowMessageBox(QWidget* owner, const QString& caption, QStyle::StandardPixma
 
 int ShowMessageDialog(QWidget* owner, const QString& text, TMsgDlgType type, TMsgDlgButtons, int)
 {
-    switch (type) {
-    case TMsgDlgType::mtWarning:
-        return ShowMessageBox(owner, QStringLiteral("Warning"), QStyle::SP_MessageBoxWarning, text);
-    case TMsgDlgType::mtError:
-        return ShowMessageBox(owner, QStringLiteral("Error"), QStyle::SP_MessageBoxCritical, text);
-    case TMsgDlgType::mtInformation:
-        break;
-    }
-    return ShowMessageBox(owner, QStringLiteral("Information"), QStyle::SP_MessageBoxInformation, text);
+    const std::string_view caption = DialogCaption(type);
+    return ShowMessageBox(owner, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                          IconOf(type), text);
 }
 
 }  // namespace marbeto

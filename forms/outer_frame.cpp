@@ -9,7 +9,8 @@
 #include <QWindow>
 
 #include "frame_extents.h"
-#include "frame_fit.h"
+#include "model_geometry.h"
+#include "window_model/placement.h"
 
 namespace marbeto {
 
@@ -26,7 +27,7 @@ void TForm::PlaceOnScreen()
     const QScreen* where = screen();
     if (!where || !outerBounds_.isValid())
         return;
-    const QRect fitted = FitIntoArea(outerBounds_, where->availableGeometry());
+    const QRect fitted = ToRect(FrameOnWorkArea(ToBounds(outerBounds_), ToBounds(where->availableGeometry())));
     if (fitted == outerBounds_)
         return;
     outerBounds_ = fitted;

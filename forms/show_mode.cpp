@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start-up show mode read from the environment, and the first window state it gives.
+// The start-up show mode read from the environment.
 #include "forms/show_mode.h"
 
 #include <charconv>
@@ -9,28 +9,16 @@
 
 namespace marbeto {
 
-TWindowState WindowStateForShowMode(int showMode)
-{
-    switch (showMode) {
-    case 3:
-        return TWindowState::wsMaximized;
-    case 7:
-        return TWindowState::wsMinimized;
-    default:
-        return TWindowState::wsNormal;
-    }
-}
-
 int StartupShowMode()
 {
     const char* text = std::getenv("MARBETO_SHOW_MODE");
     if (!text || !*text)
-        return 10;
+        return kDefaultShowMode;
     const std::string_view digits(text);
-    int mode = 10;
+    int mode = kDefaultShowMode;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), mode);
     if (error != std::errc() || end != digits.data() + digits.size() || mode < 0)
-        return 10;
+        return kDefaultShowMode;
     return mode;
 }
 

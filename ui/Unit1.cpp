@@ -16,6 +16,7 @@
 #include "forms/application.h"
 #include "engine/keys.h"
 #include "forms/message_box.h"
+#include "window_model/order.h"
 
 namespace marbeto {
 
@@ -101,15 +102,10 @@ struct Making<QLabel> {
 };
 
 // The controls that Tab visits, in their tab places.
-std::vector<QWidget*> TabOrder(const std::vector<QWidget*>& made)
+std::vector<QWidget*> TabOrderOf(const std::vector<QWidget*>& made)
 {
-    std::vector<const Control*> stops;
-    for (const Control& row : Controls())
-        if (row.tab >= 0)
-            stops.push_back(&row);
-    std::sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) { return a->tab < b->tab; });
     std::vector<QWidget*> order;
-    for (const Control* row : stops)
+    for (const Control* row : TabOrder())
         order.push_back(made.at(static_cast<std::size_t>(row - Controls().data())));
     return order;
 }
@@ -172,7 +168,7 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
     FinishControls();
     MakeMenu();
     announcer_ = new TAnnouncer(this);
-    Loaded(TabOrder(made_));
+    Loaded(TabOrderOf(made_));
 }
 
 void TForm1::FinishControls()
@@ -211,6 +207,11 @@ void TForm1::MakeMenu()
         else
             made.at(entry.menu)->Add(item);
         made[entry.name] = item;
+        // A menu-bar entry opens its menu and a separator does nothing: neither runs a handler.
+        if (entry.command != MenuCommand::OpenMenu && entry.command != MenuCommand::None)
+            item->OnClick = [this, command = entry.command](TObject* sender) {
+                RunMenuCommand(*this, command, sender);
+            };
     }
     Archivo1 = made.at("Archivo1");
     Ayuda1 = made.at("Ayuda1");
@@ -219,9 +220,6 @@ void TForm1::MakeMenu()
     N1 = made.at("N1");
     Acercade1 = made.at("Acercade1");
     SetMenu(MainMenu1);
-    Salir1->OnClick = [this](TObject* sender) { Salir1Click(sender); };
-    Ayuda2->OnClick = [this](TObject* sender) { Ayuda2Click(sender); };
-    Acercade1->OnClick = [this](TObject* sender) { Acercade1Click(sender); };
 }
 
 // Names and descriptions for screen readers, and the tooltips.

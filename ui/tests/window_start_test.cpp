@@ -64,7 +64,7 @@ private slots:
         const int read = StartupShowMode();
         qputenv("MARBETO_SHOW_MODE", saved);
         QCOMPARE(read, mode);
-        QCOMPARE(int(WindowStateForShowMode(read)), state);
+        QCOMPARE(int(StateForShowMode(read)), state);
     }
 
     // Any failure while the main form is built, of the family or not, is shown in the error box;
