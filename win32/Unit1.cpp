@@ -16,8 +16,13 @@
 #include "runtime/wide_text.h"
 #include "win32/accessibility.h"
 #include "win32/boxes.h"
+#include "win32/scrolling.h"
+#include "win32/work_area.h"
 #include "window_model/density.h"
+#include "window_model/order.h"
 #include "window_model/placement.h"
+#include "window_model/start.h"
+#include "window_model/texts.h"
 
 namespace marbeto {
 namespace {
@@ -31,13 +36,10 @@ constexpr UINT kPlaceFrameMessage = WM_APP;
 // every key they surround.
 std::vector<const Control*> CreationOrder()
 {
-    std::vector<const Control*> order;
+    std::vector<const Control*> order = TabOrder();
     for (const Control& row : Controls())
-        order.push_back(&row);
-    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
-        const auto place = [](const Control* row) { return row->tab < 0 ? 1 << 30 : row->tab; };
-        return place(a) < place(b);
-    });
+        if (row.tab < 0)
+            order.push_back(&row);
     return order;
 }
 
@@ -104,11 +106,12 @@ HFONT LabelFont(int dpi)
 
 int ShowCommandFor(int showMode)
 {
-    switch (showMode) {
-    case 3: return SW_SHOWMAXIMIZED;
-    case 7: return SW_SHOWMINNOACTIVE;
-    default: return SW_SHOWNORMAL;
+    switch (StateForShowMode(showMode)) {
+    case TWindowState::wsMaximized: return SW_SHOWMAXIMIZED;
+    case TWindowState::wsMinimized: return SW_SHOWMINNOACTIVE;
+    case TWindowState::wsNormal: break;
     }
+    return SW_SHOWNORMAL;
 }
 
 SIZE TextSize(HWND window, HFONT font, const std::wstring& text)
@@ -129,15 +132,6 @@ std::string TextOf(HWND control)
     const int copied = GetWindowTextW(control, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(std::max(copied, 0)));
     return Narrow(text);
-}
-
-Bounds WorkAreaOf(HWND window)
-{
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
 }  // namespace
@@ -161,7 +155,7 @@ void TForm1::RegisterWindowClass(HINSTANCE instance)
 
 TForm1::TForm1(HINSTANCE instance)
 {
-    CreateWindowExW(0, kClassName, L"Marbeto", WS_OVERLAPPEDWINDOW, kWindowBounds.left,
+    CreateWindowExW(0, kClassName, Widen(kApplicationTitle).c_str(), WS_OVERLAPPEDWINDOW, kWindowBounds.left,
                     kWindowBounds.top, kWindowBounds.width, kWindowBounds.height, nullptr, nullptr, instance,
                     this);
     if (!handle_)
@@ -171,7 +165,7 @@ TForm1::TForm1(HINSTANCE instance)
     MakeMenu();
     MakeControls();
     PlaceFrame();
-    UpdateScrollBars();
+    UpdateScrollBars(handle_, ControlsExtent(Controls(), dpi_), scroll_);
     // At start the display holds the focus with its whole text selected.
     focusBeforeDeactivation_ = Pantalla;
     SendMessageW(Pantalla, EM_SETSEL, 0, -1);
@@ -289,7 +283,7 @@ Bounds TForm1::PlaceOf(const Control& row) const
         place.width = text.cx;
         place.height = text.cy;
     }
-    return {place.left - scrollX_, place.top - scrollY_, place.width, place.height};
+    return {place.left - scroll_.x, place.top - scroll_.y, place.width, place.height};
 }
 
 void TForm1::PlaceControls()
@@ -303,72 +297,17 @@ void TForm1::PlaceControls()
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
-// Scroll bars, as the system shows them where the page is smaller than the range, whenever the
-// client area is smaller than the controls' extent.
-void TForm1::UpdateScrollBars()
-{
-    const Extent extent = ControlsExtent(Controls(), dpi_);
-    for (const int bar : {SB_HORZ, SB_VERT}) {
-        RECT client{};
-        GetClientRect(handle_, &client);
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMax = (bar == SB_HORZ ? extent.width : extent.height) - 1;
-        info.nPage = static_cast<UINT>(bar == SB_HORZ ? client.right : client.bottom);
-        SetScrollInfo(handle_, bar, &info, TRUE);
-        ScrollTo(bar, GetScrollPos(handle_, bar));
-    }
-}
-
-void TForm1::ScrollTo(int bar, int position)
-{
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_POS;
-    info.nPos = position;
-    SetScrollInfo(handle_, bar, &info, TRUE);
-    GetScrollInfo(handle_, bar, &info);  // within the range now
-    int& offset = bar == SB_HORZ ? scrollX_ : scrollY_;
-    const int moved = offset - info.nPos;
-    if (moved == 0)
-        return;
-    offset = info.nPos;
-    ScrollWindowEx(handle_, bar == SB_HORZ ? moved : 0, bar == SB_VERT ? moved : 0, nullptr, nullptr, nullptr,
-                   nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-}
-
-void TForm1::Scroll(int bar, WORD request)
-{
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(handle_, bar, &info);
-    const int line = ScaleToDensity(8, dpi_);
-    switch (request) {
-    case SB_LINEUP: ScrollTo(bar, info.nPos - line); break;
-    case SB_LINEDOWN: ScrollTo(bar, info.nPos + line); break;
-    case SB_PAGEUP: ScrollTo(bar, info.nPos - static_cast<int>(info.nPage)); break;
-    case SB_PAGEDOWN: ScrollTo(bar, info.nPos + static_cast<int>(info.nPage)); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: ScrollTo(bar, info.nTrackPos); break;
-    case SB_TOP: ScrollTo(bar, info.nMin); break;
-    case SB_BOTTOM: ScrollTo(bar, info.nMax); break;
-    default: break;
-    }
-}
-
 void TForm1::OnDpiChanged(int dpi, const RECT& suggested)
 {
     dpi_ = dpi;
     FreeFonts();
     MakeFonts();
-    ScrollTo(SB_HORZ, 0);
-    ScrollTo(SB_VERT, 0);
+    ScrollTo(handle_, SB_HORZ, 0, scroll_);
+    ScrollTo(handle_, SB_VERT, 0, scroll_);
     PlaceControls();
     SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateScrollBars();
+    UpdateScrollBars(handle_, ControlsExtent(Controls(), dpi_), scroll_);
 }
 
 bool TForm1::SetHandCursor(HWND over) const
@@ -408,16 +347,7 @@ void TForm1::OnCommand(int id, int notification)
     const MenuEntry* entry = notification == 0 ? MenuEntryById(id) : nullptr;
     if (!entry)
         return;
-    DispatchOperation(
-        [&] {
-            if (entry->name == "Salir1")
-                Salir1Click(nullptr);
-            else if (entry->name == "Ayuda2")
-                Ayuda2Click(nullptr);
-            else if (entry->name == "Acercade1")
-                Acercade1Click(nullptr);
-        },
-        report);
+    DispatchOperation([&] { RunMenuCommand(*this, entry->command, static_cast<TObject*>(nullptr)); }, report);
 }
 
 LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -469,12 +399,13 @@ LRESULT TForm1::Receive(UINT message, WPARAM wParam, LPARAM lParam)
             PostMessageW(handle_, kPlaceFrameMessage, 0, 0);
         }
         if (wParam != SIZE_MINIMIZED)
-            UpdateScrollBars();
+            UpdateScrollBars(handle_, ControlsExtent(Controls(), dpi_), scroll_);
         break;
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (lParam == 0)
-            Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+            Scroll(handle_, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam), ScaleToDensity(8, dpi_),
+                   scroll_);
         return 0;
     case kPlaceFrameMessage:
         PlaceFrame();

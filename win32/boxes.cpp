@@ -2,14 +2,16 @@
 // The message dialog, laid out from the system's message font, and the error box.
 #include "win32/boxes.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string_view>
 
 #include "runtime/exceptions.h"
 #include "runtime/wide_text.h"
+#include "win32/scrolling.h"
+#include "win32/work_area.h"
 #include "window_model/density.h"
+#include "window_model/message_layout.h"
+#include "window_model/texts.h"
 
 namespace marbeto {
 namespace {
@@ -35,24 +37,6 @@ struct IconDeleter {
 using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 
-// What the dialog shows, and the font and icon it made, which live until it has closed.
-struct DialogRequest {
-    const std::wstring& text;
-    TMsgDlgType type;
-    FontHandle font;
-    IconHandle icon;
-};
-
-const wchar_t* CaptionOf(TMsgDlgType type)
-{
-    switch (type) {
-    case TMsgDlgType::mtWarning: return L"Warning";
-    case TMsgDlgType::mtError: return L"Error";
-    case TMsgDlgType::mtInformation: break;
-    }
-    return L"Information";
-}
-
 const wchar_t* IconOf(TMsgDlgType type)
 {
     switch (type) {
@@ -63,6 +47,84 @@ const wchar_t* IconOf(TMsgDlgType type)
     return IDI_INFORMATION;
 }
 
+// The surface a message too long for the screen scrolls on, its static control on it: moved by
+// the scroll bars, the wheel, and the arrow, page, Home and End keys while it holds the focus.
+constexpr wchar_t kScrollerClass[] = L"MarbetoMessageScroller";
+
+struct Scroller {
+    ScrollOffset offset;
+    int line;  // pixels a line of the message takes
+};
+
+void ScrollByKey(HWND window, WPARAM key, Scroller& scroller)
+{
+    const auto scroll = [&](int bar, WORD request) { Scroll(window, bar, request, scroller.line, scroller.offset); };
+    switch (key) {
+    case VK_UP: scroll(SB_VERT, SB_LINEUP); break;
+    case VK_DOWN: scroll(SB_VERT, SB_LINEDOWN); break;
+    case VK_PRIOR: scroll(SB_VERT, SB_PAGEUP); break;
+    case VK_NEXT: scroll(SB_VERT, SB_PAGEDOWN); break;
+    case VK_HOME: scroll(SB_VERT, SB_TOP); break;
+    case VK_END: scroll(SB_VERT, SB_BOTTOM); break;
+    case VK_LEFT: scroll(SB_HORZ, SB_LINEUP); break;
+    case VK_RIGHT: scroll(SB_HORZ, SB_LINEDOWN); break;
+    default: break;
+    }
+}
+
+// Three lines a notch, as the system's own lists scroll.
+void ScrollByWheel(HWND window, int delta, Scroller& scroller)
+{
+    const int notches = delta / WHEEL_DELTA;
+    for (int line = 0; line < 3 * (notches < 0 ? -notches : notches); ++line)
+        Scroll(window, SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN, scroller.line, scroller.offset);
+}
+
+LRESULT CALLBACK ScrollerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* scroller = reinterpret_cast<Scroller*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!scroller)
+        return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        Scroll(window, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam), scroller->line, scroller->offset);
+        return 0;
+    case WM_MOUSEWHEEL: ScrollByWheel(window, GET_WHEEL_DELTA_WPARAM(wParam), *scroller); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_KEYDOWN: ScrollByKey(window, wParam, *scroller); return 0;
+    case WM_LBUTTONDOWN: SetFocus(window); return 0;
+    // The message is drawn in the dialog's colours.
+    case WM_CTLCOLORSTATIC: return SendMessageW(GetParent(window), message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void RegisterScrollerClass()
+{
+    static const ATOM registered = [] {
+        WNDCLASSEXW scrollerClass{};
+        scrollerClass.cbSize = sizeof scrollerClass;
+        scrollerClass.lpfnWndProc = ScrollerProcedure;
+        scrollerClass.hInstance = GetModuleHandleW(nullptr);
+        scrollerClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        scrollerClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        scrollerClass.lpszClassName = kScrollerClass;
+        return RegisterClassExW(&scrollerClass);
+    }();
+    static_cast<void>(registered);
+}
+
+// What the dialog shows, and the font, icon and scrolling it made, which live until it has closed.
+struct DialogRequest {
+    const std::wstring& text;
+    std::wstring caption;
+    const wchar_t* icon;
+    FontHandle font;
+    IconHandle picture;
+    Scroller scroller;
+};
+
 FontHandle MessageFont(UINT dpi)
 {
     NONCLIENTMETRICSW metrics{};
@@ -71,87 +133,97 @@ FontHandle MessageFont(UINT dpi)
     return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
-// The measures of the layout: the font's average letter width and its character height.
-struct FontMeasures {
-    double w;
-    int h;
-};
-
-FontMeasures Measure(HDC dc)
+// The font's average letter width.
+double LetterWidth(HDC dc)
 {
     constexpr std::wstring_view letters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     SIZE size{};
     GetTextExtentPoint32W(dc, letters.data(), static_cast<int>(letters.size()), &size);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    return {size.cx / 52.0, metrics.tmHeight};
+    return size.cx / 52.0;
 }
 
-int Px(double value) { return static_cast<int>(std::lround(value)); }
-
-HWND AddChild(HWND dialog, const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, RECT place,
+HWND AddChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, const Bounds& place,
               HFONT font)
 {
     HWND child = CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                                 place.right - place.left, place.bottom - place.top, dialog,
+                                 place.width, place.height, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
 
-// The icon at the top left, the message beside it wrapped within half the screen's width, the
-// OK button centred below both; the frame round that client area centred on the screen.
+FrameThickness ThicknessOf(HWND dialog, UINT dpi)
+{
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
+    return {-frame.left, -frame.top, frame.right, frame.bottom};
+}
+
+// The window model's layout from the message font's measures on the dialog's screen.
+MessageLayout LayOut(HWND dialog, const DialogRequest& request, UINT dpi, int iconSize)
+{
+    HDC dc = GetDC(dialog);
+    HGDIOBJ before = SelectObject(dc, request.font.get());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const std::wstring ok = Widen(kOkCaption);
+    SIZE okText{};
+    GetTextExtentPoint32W(dc, ok.c_str(), static_cast<int>(ok.size()), &okText);
+    const auto wrapped = [&](int width) {
+        RECT message{0, 0, width, 0};
+        DrawTextW(dc, request.text.c_str(), static_cast<int>(request.text.size()), &message,
+                  DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT);
+        return Extent{static_cast<int>(message.right), static_cast<int>(message.bottom)};
+    };
+    const MessageLayout layout =
+        LayOutMessage({LetterWidth(dc), static_cast<int>(metrics.tmHeight), iconSize, static_cast<int>(okText.cx),
+                       GetSystemMetricsForDpi(SM_CXVSCROLL, dpi), WorkAreaOf(dialog), ThicknessOf(dialog, dpi),
+                       wrapped});
+    SelectObject(dc, before);
+    ReleaseDC(dialog, dc);
+    return layout;
+}
+
+// The message's static control at its place, or on a scrolling surface there when it does not fit.
+void AddMessage(HWND dialog, DialogRequest& request, const MessageLayout& layout, int lineHeight)
+{
+    const DWORD style = SS_LEFT | SS_NOPREFIX;
+    if (!layout.scrolls) {
+        AddChild(dialog, L"STATIC", request.text.c_str(), style, kStaticId, layout.message, request.font.get());
+        return;
+    }
+    RegisterScrollerClass();
+    HWND scroller = AddChild(dialog, kScrollerClass, nullptr, WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, kStaticId,
+                             layout.message, request.font.get());
+    request.scroller.line = lineHeight;
+    SetWindowLongPtrW(scroller, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&request.scroller));
+    AddChild(scroller, L"STATIC", request.text.c_str(), style, kStaticId,
+             {0, 0, layout.text.width, layout.text.height}, request.font.get());
+    UpdateScrollBars(scroller, layout.text, request.scroller.offset);
+}
+
+// The icon at the top left, the message beside it, the OK button centred below both; the frame
+// round them centred on the screen, as the window model lays them out.
 void BuildDialog(HWND dialog, DialogRequest& request)
 {
-    SetWindowTextW(dialog, CaptionOf(request.type));
+    SetWindowTextW(dialog, request.caption.c_str());
     const UINT dpi = GetDpiForWindow(dialog);
     request.font = MessageFont(dpi);
     const int iconSize = ScaleToDensity(32, static_cast<int>(dpi));
     // The system's own picture, drawn for this size.
-    auto* icon = static_cast<HICON>(LoadImageW(nullptr, IconOf(request.type), IMAGE_ICON, iconSize, iconSize, 0));
-    request.icon.reset(icon);
+    auto* icon = static_cast<HICON>(LoadImageW(nullptr, request.icon, IMAGE_ICON, iconSize, iconSize, 0));
+    request.picture.reset(icon);
+    const MessageLayout layout = LayOut(dialog, request, dpi, iconSize);
 
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-
-    HDC dc = GetDC(dialog);
-    HGDIOBJ before = SelectObject(dc, request.font.get());
-    const auto [w, h] = Measure(dc);
-    RECT message{0, 0, (work.right - work.left) / 2, 0};
-    DrawTextW(dc, request.text.c_str(), static_cast<int>(request.text.size()), &message,
-              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT);
-    SIZE okText{};
-    GetTextExtentPoint32W(dc, L"OK", 2, &okText);
-    SelectObject(dc, before);
-    ReleaseDC(dialog, dc);
-
-    const int iconLeft = Px(2 * w);
-    const int textLeft = iconLeft + iconSize + Px(2.5 * w);
-    const int buttonWidth = std::max(Px(12.5 * w), static_cast<int>(okText.cx) + 8);
-    const int buttonHeight = Px(1.75 * h);
-    const int buttonTop = h + std::max(iconSize, static_cast<int>(message.bottom)) + Px(1.25 * h);
-    const int clientWidth = std::max(textLeft + static_cast<int>(message.right), buttonWidth + Px(2 * w)) + Px(2 * w);
-    const int clientHeight = buttonTop + buttonHeight + h;
-
-    HWND iconControl = AddChild(dialog, L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, kStaticId,
-                                {iconLeft, h, iconLeft + iconSize, h + iconSize}, request.font.get());
+    HWND iconControl = AddChild(dialog, L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, kStaticId, layout.icon,
+                                request.font.get());
     SendMessageW(iconControl, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-    AddChild(dialog, L"STATIC", request.text.c_str(), SS_LEFT | SS_NOPREFIX, kStaticId,
-             {textLeft, h, textLeft + message.right, h + message.bottom}, request.font.get());
-    const int buttonLeft = (clientWidth - buttonWidth) / 2;
-    HWND ok = AddChild(dialog, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK,
-                       {buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + buttonHeight},
-                       request.font.get());
-
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    AddMessage(dialog, request, layout, layout.icon.top);
+    HWND ok = AddChild(dialog, L"BUTTON", Widen(kOkCaption).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK,
+                       layout.ok, request.font.get());
+    SetWindowPos(dialog, nullptr, layout.frame.left, layout.frame.top, layout.frame.width, layout.frame.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     SetFocus(ok);
 }
 
@@ -176,14 +248,19 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
+int ShowDialog(HWND owner, DialogRequest& request)
+{
+    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &kEmptyDialog.header, owner,
+                                                   DialogProc, reinterpret_cast<LPARAM>(&request));
+    return result == mrOk ? mrOk : mrCancel;
+}
+
 }  // namespace
 
 int ShowMessageDialog(HWND owner, const std::wstring& text, TMsgDlgType type)
 {
-    DialogRequest request{text, type, nullptr, nullptr};
-    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &kEmptyDialog.header, owner,
-                                                   DialogProc, reinterpret_cast<LPARAM>(&request));
-    return result == mrOk ? mrOk : mrCancel;
+    DialogRequest request{text, Widen(DialogCaption(type)), IconOf(type), nullptr, nullptr, {}};
+    return ShowDialog(owner, request);
 }
 
 void ShowErrorBox(HWND owner, const std::string& text)
@@ -195,7 +272,10 @@ void ShowErrorBox(HWND owner, const std::string& text)
         // No memory for the message itself: the box says so instead.
         wide = Widen(ErrorBoxText(EOutOfMemory().Message));
     }
-    MessageBoxW(owner, wide.c_str(), L"Marbeto", MB_OK | MB_ICONSTOP);
+    // The system's message box would play its stop sound: so does this one.
+    MessageBeep(MB_ICONSTOP);
+    DialogRequest request{wide, Widen(kApplicationTitle), IDI_ERROR, nullptr, nullptr, {}};
+    ShowDialog(owner, request);
 }
 
 }  // namespace marbeto

@@ -13,6 +13,7 @@
 #include "win32/Unit1.h"
 #include "win32/boxes.h"
 #include "win32/control_keys.h"
+#include "window_model/start.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int StartupShowMode()
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     GetStartupInfoW(&startup);
-    return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : marbeto::kDefaultShowMode;
 }
 
 void RunEventLoop(const marbeto::TForm1& form)

@@ -15,12 +15,15 @@
 
 #include "controls/controls.h"
 #include "probe_io.h"
+#include "window_model/texts.h"
 
 namespace {
 
 using marbeto::Narrow;
 using marbeto::Widen;
+using marbeto::TMsgDlgType;
 using marbeto::probe::Answer;
+using marbeto::probe::FindMainWindow;
 using marbeto::probe::MainWindow;
 using marbeto::probe::ReadNumber;
 using marbeto::probe::Refuse;
@@ -55,13 +58,14 @@ constexpr std::string_view kUsage =
     "                               the system icon it shows (stop, warning, information) as drawn on the\n"
     "                               screen, and whether its OK is the default button\n"
     "  pointers                     the control table's pointer over each key, a key a line: name, hand or arrow\n"
+    "  dialog-on-screen SECONDS     until a message dialog or box is shown with the main window disabled:\n"
+    "                               its frame and its OK button within the work area, and whether its\n"
+    "                               message scrolls (a scroll bar shown)\n"
     "NAME is a control's name in the control table, TForm1 for the main window, OK for the\n"
     "shown dialog's OK button, or a menu entry's name in the menu table (an entry of the menu\n"
     "bar, or of the menu that is open). Exit status: 0 answered, 1 not found or not in time,\n"
     "2 misused; run-shown, the program's.\n";
 
-// The message dialog's and the error box's captions.
-constexpr std::wstring_view kDialogCaptions[] = {L"Warning", L"Error", L"Information", L"Marbeto"};
 
 // Asks again every 50 ms until found() holds or the seconds run out.
 bool WaitFor(int seconds, const std::function<bool()>& found)
@@ -95,12 +99,14 @@ std::wstring ClassOf(HWND window)
     return std::wstring(name, static_cast<size_t>(length));
 }
 
+// The message dialog's captions and the error box's.
 bool IsDialogCaption(const std::wstring& caption)
 {
-    for (std::wstring_view known : kDialogCaptions)
-        if (caption == known)
+    const std::string text = Narrow(caption);
+    for (const TMsgDlgType type : {TMsgDlgType::mtWarning, TMsgDlgType::mtError, TMsgDlgType::mtInformation})
+        if (text == marbeto::DialogCaption(type))
             return true;
-    return false;
+    return text == marbeto::kApplicationTitle;
 }
 
 // A shown top-level window with a dialog's caption that is not the main window.
@@ -404,7 +410,7 @@ int WaitFocus(const std::string& name, int seconds)
 
 int State()
 {
-    HWND main = FindWindowW(L"TForm1", L"Marbeto");
+    HWND main = FindMainWindow();
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     if (!main || !GetWindowPlacement(main, &placement))
@@ -419,7 +425,7 @@ bool WaitForModalDialog(int seconds, HWND& dialog)
 {
     return WaitFor(seconds, [&] {
         dialog = ShownDialog();
-        HWND main = FindWindowW(L"TForm1", L"Marbeto");
+        HWND main = FindMainWindow();
         return dialog && !(main && IsWindowEnabled(main));
     });
 }
@@ -622,7 +628,7 @@ int ChangeSeparator(const std::string& separator)
 // the process is not ended afterwards: it must end itself.
 int EndSession()
 {
-    HWND main = FindWindowW(L"TForm1", L"Marbeto");
+    HWND main = FindMainWindow();
     if (!main)
         return Refuse("no window of class TForm1 titled Marbeto");
     const std::vector<HWND> windows = ProcessWindows(main);
@@ -787,6 +793,53 @@ int DialogLook(int seconds)
     return Answer(OneLine(TextOf(dialog)) + ": " + ShownIcon(dialog) + ", " + OkRole(dialog));
 }
 
+std::string Corners(const RECT& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+bool Within(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Whether a scroll bar is shown on a window inside the dialog: the system gives a window the style
+// of each bar it shows.
+bool ShowsScrollBar(HWND dialog)
+{
+    bool shown = false;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM result) -> BOOL {
+            if (GetWindowLongW(child, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))
+                *reinterpret_cast<bool*>(result) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
+int DialogOnScreen(int seconds)
+{
+    HWND dialog = nullptr;
+    if (!WaitForModalDialog(seconds, dialog))
+        return Refuse("no modal dialog was shown within " + std::to_string(seconds) + " s");
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT frame{}, ok{};
+    GetWindowRect(dialog, &frame);
+    HWND button = GetDlgItem(dialog, IDOK);
+    if (!button || !GetWindowRect(button, &ok))
+        return Refuse("the dialog has no button with ID IDOK");
+    if (!Within(frame, monitor.rcWork) || !Within(ok, monitor.rcWork))
+        return Refuse("the dialog's frame " + Corners(frame) + " or its OK " + Corners(ok) +
+                      " is not within the work area " + Corners(monitor.rcWork));
+    return Answer(ShowsScrollBar(dialog) ? "on the work area, the message scrolling" : "on the work area");
+}
+
 int Pointers()
 {
     for (const marbeto::Control& row : marbeto::Controls())
@@ -835,6 +888,8 @@ int Run(const std::vector<std::string>& args)
         return DialogLook(seconds);
     if (command == "pointers" && args.size() == 1)
         return Pointers();
+    if (command == "dialog-on-screen" && args.size() == 2 && ReadNumber(last, seconds))
+        return DialogOnScreen(seconds);
     return Refuse(kUsage, 2);
 }
 

@@ -16,8 +16,15 @@
 #include <vector>
 
 #include "runtime/wide_text.h"
+#include "window_model/texts.h"
 
 namespace marbeto::probe {
+
+// The main window's title, which is ASCII, in the system's wide characters.
+inline const std::wstring kMainTitle(kApplicationTitle.begin(), kApplicationTitle.end());
+
+// The main window, shown or not, or null.
+inline HWND FindMainWindow() { return FindWindowW(L"TForm1", kMainTitle.c_str()); }
 
 // The line on standard output; 0, or 1 where it could not be written.
 inline int Answer(std::string_view line)
@@ -38,7 +45,7 @@ inline int Refuse(std::string_view why, int status = 1)
 // The visible main window, or null.
 inline HWND MainWindow()
 {
-    HWND window = FindWindowW(L"TForm1", L"Marbeto");
+    HWND window = FindMainWindow();
     return window && IsWindowVisible(window) ? window : nullptr;
 }
 

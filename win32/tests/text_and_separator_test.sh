@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows window's edit boxes and its separator at start under Wine, on a virtual display with
 # a window manager: texts wider than the boxes typed and pasted, with "ñ", "á" and a character
-# beyond the basic plane, read back whole and quoted whole by the error box; and the window
+# beyond the basic plane, read back whole and quoted whole by the error box, which keeps a text
+# of 20000 characters on the work area, scrolling it; and the window
 # started by a Spanish account, an English one, and an English one whose separator is ",", each
 # separator in force from the first key.
 # Usage: text_and_separator_test.sh PROBE PROGRAM
@@ -80,6 +81,16 @@ expect_box "+ on '$wide'" "'$wide' is not a valid floating point value."
 click "${key_named[Retroceso]}"
 expect_box "Retroceso on '$wide'" "'${wide%😀}' is not a valid floating point value."
 expect_texts "Retroceso on '$wide'" "${wide%😀}" "$wide"
+# A pasted text of 20000 characters, quoted whole by the error box: far taller than the screen, it
+# scrolls within the box, whose frame and OK stay on the work area, and OK closes it.
+huge=$(printf 'palabra %.0s' {1..2500})
+paste_into Pantalla "$huge" "$huge" "$wide"
+click "${key_named[+]}"
+said=$(probe dialog-on-screen 10 2>&1) || fail "the error box on '${huge:0:16}…': $said"
+[ "$said" = "on the work area, the message scrolling" ] ||
+  fail "the error box on 20000 pasted characters is $said, its message not scrolling"
+close_dialog OK
+said=$(probe wait-focus "$focus_owner" 10 2>&1) || fail "after the box on 20000 pasted characters: $said"
 send_keys key alt+F4
 expect_exit_zero "Alt+F4, Spanish"
 
@@ -104,4 +115,5 @@ expect_texts "8 1/x, English with ','" "0,125" ""
 send_keys key alt+F4
 expect_exit_zero "Alt+F4, English with ','"
 echo "PASS: texts wider than the boxes typed and pasted, with ñ, á and 😀, read back and quoted whole;" \
+  "20000 pasted characters quoted by an error box that scrolls them on the work area;" \
   "the separator of a Spanish account, an English one and one set to ',', each from the first key"

@@ -11,6 +11,7 @@
 #include "controls/controls.h"
 #include "engine/calculadora.h"
 #include "engine/keys.h"
+#include "win32/scrolling.h"
 
 namespace marbeto {
 
@@ -53,9 +54,6 @@ private:
     Bounds PlaceOf(const Control& row) const;
     void PlaceControls();
     void PlaceFrame();
-    void UpdateScrollBars();
-    void ScrollTo(int bar, int position);
-    void Scroll(int bar, WORD request);
     void OnCommand(int id, int notification);
     void PressAndTell(const Key& key);
     void OnDpiChanged(int dpi, const RECT& suggested);
@@ -72,8 +70,7 @@ private:
     bool settingDisplay_ = false;
     bool placeWhenRestored_ = false;
     int dpi_ = 96;
-    int scrollX_ = 0;
-    int scrollY_ = 0;
+    ScrollOffset scroll_;
     HFONT windowFont_ = nullptr;
     HFONT displayFont_ = nullptr;
     HFONT labelFont_ = nullptr;
