@@ -137,10 +137,9 @@ protected:
 private:
     QString CopiedText() const
     {
-        const QString rule = QStringLiteral("---------------------------\n");
         const auto* message = findChild<QLabel*>(QStringLiteral("Message"));
-        return rule + windowTitle() + QStringLiteral("\n") + rule + (message ? message->text() : QString()) +
-               QStringLiteral("\n") + rule + QStringLiteral("OK\n") + rule;
+        return QString::fromStdString(
+            CopiedBoxText(windowTitle().toStdString(), message ? message->text().toStdString() : std::string()));
     }
 
     QRect screenArea_;

@@ -2,6 +2,8 @@
 // The message dialog, laid out from the system's message font, and the error box.
 #include "win32/boxes.h"
 
+#include <commctrl.h>
+
 #include <memory>
 #include <string_view>
 
@@ -125,6 +127,40 @@ struct DialogRequest {
     Scroller scroller;
 };
 
+// The box as Ctrl+C copies it, lines ending as Windows' text does.
+void CopyBox(HWND control, const DialogRequest& request)
+{
+    std::wstring copied;
+    for (const wchar_t c : Widen(CopiedBoxText(Narrow(request.caption), Narrow(request.text)))) {
+        if (c == L'\n')
+            copied += L'\r';
+        copied += c;
+    }
+    if (!OpenClipboard(control))
+        return;
+    EmptyClipboard();
+    const SIZE_T bytes = (copied.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        CopyMemory(GlobalLock(memory), copied.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+// As the system's message box does, Ctrl+C copies the box, from whichever of its controls has the focus.
+LRESULT CALLBACK CopyOnCtrlC(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR request)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(control, CopyOnCtrlC, 0);
+    if (message == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
+        CopyBox(control, *reinterpret_cast<const DialogRequest*>(request));
+        return 0;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
 FontHandle MessageFont(UINT dpi)
 {
     NONCLIENTMETRICSW metrics{};
@@ -198,6 +234,7 @@ void AddMessage(HWND dialog, DialogRequest& request, const MessageLayout& layout
                              layout.message, request.font.get());
     request.scroller.line = lineHeight;
     SetWindowLongPtrW(scroller, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&request.scroller));
+    SetWindowSubclass(scroller, CopyOnCtrlC, 0, reinterpret_cast<DWORD_PTR>(&request));
     AddChild(scroller, L"STATIC", request.text.c_str(), style, kStaticId,
              {0, 0, layout.text.width, layout.text.height}, request.font.get());
     UpdateScrollBars(scroller, layout.text, request.scroller.offset);
@@ -222,6 +259,7 @@ void BuildDialog(HWND dialog, DialogRequest& request)
     AddMessage(dialog, request, layout, layout.icon.top);
     HWND ok = AddChild(dialog, L"BUTTON", Widen(kOkCaption).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK,
                        layout.ok, request.font.get());
+    SetWindowSubclass(ok, CopyOnCtrlC, 0, reinterpret_cast<DWORD_PTR>(&request));
     SetWindowPos(dialog, nullptr, layout.frame.left, layout.frame.top, layout.frame.width, layout.frame.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetFocus(ok);

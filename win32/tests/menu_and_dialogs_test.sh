@@ -4,7 +4,8 @@
 # window manager: the menu by the mouse and by its access letters; each kind of message dialog
 # (Warning, Information, Error) read and closed with Enter, with Escape and with its OK button, the
 # main window taking input again with the focus where it was; a failing key's error box, after
-# which the calculator's whole state is as the console has it; and Archivo, Salir by the mouse.
+# which the calculator's whole state is as the console has it; Ctrl+C copying a dialog; and
+# Archivo, Salir by the mouse.
 # Usage: menu_and_dialogs_test.sh PROBE PROGRAM CONSOLE
 set -u
 probe_program=$1 program=$2 console=$3
@@ -62,9 +63,20 @@ close_with=Escape press 8 / 0 =
 press C 2 MS 7 '*' 0 1/x 5 = MR
 close_with=Escape press "type abc" + C MR
 
+# Ctrl+C copies a box, as the system's message box copies its own.
+click Ayuda1 && click Ayuda2
+said=$(probe dialog 10 2>&1) || fail "no help dialog to copy: $said"
+send_keys key ctrl+c
+rule=---------------------------
+said=$(probe wait-clipboard "$rule\nWarning\n$rule\nLa ayuda estará implementada en la versión final.\n$rule\nOK\n$rule\n" 10 2>&1) ||
+  fail "Ctrl+C on the help dialog: $said"
+close_dialog Return
+said=$(probe wait-focus "$focus_owner" 10 2>&1) || fail "after the help dialog copied: $said"
+
 click Archivo1
 click Salir1
 expect_exit_zero "Archivo, Salir by the mouse"
 echo "PASS: the help and about dialogs through the menu by the mouse and by access letters, and the" \
   "engine's error dialogs, each closed with Enter, Escape and OK; the error box, with the state kept;" \
+  "Ctrl+C copying a dialog;" \
   "Archivo, Salir by the mouse ends $(basename "$program") with exit code 0"

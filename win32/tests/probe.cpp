@@ -58,6 +58,7 @@ constexpr std::string_view kUsage =
     "                               the system icon it shows (stop, warning, information) as drawn on the\n"
     "                               screen, and whether its OK is the default button\n"
     "  pointers                     the control table's pointer over each key, a key a line: name, hand or arrow\n"
+    "  wait-clipboard TEXT SECONDS  until the clipboard's text is TEXT (line breaks as \\n)\n"
     "  dialog-on-screen SECONDS     until a message dialog or box is shown with the main window disabled:\n"
     "                               its frame and its OK button within the work area, and whether its\n"
     "                               message scrolls (a scroll bar shown)\n"
@@ -793,6 +794,29 @@ int DialogLook(int seconds)
     return Answer(OneLine(TextOf(dialog)) + ": " + ShownIcon(dialog) + ", " + OkRole(dialog));
 }
 
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+int WaitClipboard(const std::string& wanted, int seconds)
+{
+    std::string seen;
+    if (WaitFor(seconds, [&] { return (seen = OneLine(ClipboardText())) == wanted; }))
+        return Answer(seen);
+    return Refuse("the clipboard held '" + seen + "', not '" + wanted + "', for " + std::to_string(seconds) + " s");
+}
+
 std::string Corners(const RECT& r)
 {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
@@ -888,6 +912,8 @@ int Run(const std::vector<std::string>& args)
         return DialogLook(seconds);
     if (command == "pointers" && args.size() == 1)
         return Pointers();
+    if (command == "wait-clipboard" && args.size() == 3 && ReadNumber(last, seconds))
+        return WaitClipboard(args[1], seconds);
     if (command == "dialog-on-screen" && args.size() == 2 && ReadNumber(last, seconds))
         return DialogOnScreen(seconds);
     return Refuse(kUsage, 2);

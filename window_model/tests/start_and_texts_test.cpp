@@ -32,5 +32,17 @@ TEST(Texts, CaptionsStayInEnglish)
     EXPECT_EQ(kOkCaption, "OK");
 }
 
+TEST(Texts, CopiedBoxHasCaptionMessageAndButtonBetweenRules)
+{
+    EXPECT_EQ(CopiedBoxText("Marbeto", "'abc' is not a valid floating point value.\nsecond line"),
+              "---------------------------\n"
+              "Marbeto\n"
+              "---------------------------\n"
+              "'abc' is not a valid floating point value.\nsecond line\n"
+              "---------------------------\n"
+              "OK\n"
+              "---------------------------\n");
+}
+
 }  // namespace
 }  // namespace marbeto

@@ -2,6 +2,7 @@
 #pragma once
 // The texts the windows' own boxes show, in English as the system's boxes have them.
 
+#include <string>
 #include <string_view>
 
 #include "runtime/message_dialog.h"
@@ -16,5 +17,9 @@ constexpr std::string_view kOkCaption = "OK";
 
 // "Warning", "Error" or "Information".
 std::string_view DialogCaption(TMsgDlgType type);
+
+// What Ctrl+C copies of a box, as the desktops' message boxes copy theirs: the caption, the
+// message and the button between rules of dashes, lines ending in line feeds.
+std::string CopiedBoxText(std::string_view caption, std::string_view message);
 
 }  // namespace marbeto
