@@ -56,7 +56,7 @@ int main(int argc, char** argv)
             menus[entry.name] = bar->addMenu(QString::fromUtf8(entry.caption));
         else if (entry.caption == "-")
             menus.at(entry.menu)->addSeparator();
-        else if (entry.name == "Salir1")
+        else if (entry.command == marbeto::MenuCommand::Quit)
             menus.at(entry.menu)->addAction(QString::fromUtf8(entry.caption), &application, &QApplication::quit);
         else
             menus.at(entry.menu)->addAction(QString::fromUtf8(entry.caption));

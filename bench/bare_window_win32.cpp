@@ -99,7 +99,7 @@ HWND MakeControls(HWND window)
 
 void OnCommand(HWND window, int id)
 {
-    if (const marbeto::MenuEntry* entry = marbeto::MenuEntryById(id); entry && entry->name == "Salir1") {
+    if (const marbeto::MenuEntry* entry = marbeto::MenuEntryById(id); entry && entry->command == marbeto::MenuCommand::Quit) {
         DestroyWindow(window);
         return;
     }
