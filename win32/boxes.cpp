@@ -230,8 +230,9 @@ void AddMessage(HWND dialog, DialogRequest& request, const MessageLayout& layout
         return;
     }
     RegisterScrollerClass();
-    HWND scroller = AddChild(dialog, kScrollerClass, nullptr, WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, kStaticId,
-                             layout.message, request.font.get());
+    // Named by the message, which a screen reader reads when Tab brings it the focus.
+    HWND scroller = AddChild(dialog, kScrollerClass, request.text.c_str(), WS_TABSTOP | WS_HSCROLL | WS_VSCROLL,
+                             kStaticId, layout.message, request.font.get());
     request.scroller.line = lineHeight;
     SetWindowLongPtrW(scroller, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&request.scroller));
     SetWindowSubclass(scroller, CopyOnCtrlC, 0, reinterpret_cast<DWORD_PTR>(&request));
