@@ -246,16 +246,6 @@ void TForm1::Salir1Click(TObject*)
         Application->Terminate();
 }
 
-void TForm1::Ayuda2Click(TObject*)
-{
-    ShowMessageDialog(kHelpPlaceholderText, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK, 0);
-}
-
-void TForm1::Acercade1Click(TObject*)
-{
-    ShowMessageDialog(kAboutText, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0);
-}
-
 std::string TForm1::GetDisplayText() const { return Pantalla->Text(); }
 
 void TForm1::SetDisplayText(const std::string& text) { Pantalla->SetText(text); }

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/calculadora.h"
 #include "engine/keys.h"
 #include "controls/controls.h"
 #include "forms/announcer.h"
@@ -18,10 +17,11 @@
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/menu.h"
+#include "window_model/calculator_form.h"
 
 namespace marbeto {
 
-class TForm1 : public TForm, public Calculadora {
+class TForm1 : public TForm, public CalculatorForm {
 public:
     TForm1();
 
@@ -88,16 +88,16 @@ public:
     TMenuItem* Acercade1;
     QLabel* Label1 = Make<QLabel>("Label1");
 
-    void Salir1Click(TObject* Sender);
-    void Ayuda2Click(TObject* Sender);
-    void Acercade1Click(TObject* Sender);
+    // Asks the application to end; its event loop ends when it takes the request.
+    void Salir1Click(TObject* Sender) override;
 
 protected:
+    // The engine's window: the display and the memory indicator are the edit boxes, a message is a
+    // modal message box.
     std::string GetDisplayText() const override;
     void SetDisplayText(const std::string& text) override;
     void SetMemoryIndicator(const std::string& text) override;
-    int ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
-                          int helpContext) override;
+    int ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) override;
 
 private:
     void BindKey(TButton& control, const Control& row);

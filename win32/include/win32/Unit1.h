@@ -9,13 +9,13 @@
 #include <string>
 
 #include "controls/controls.h"
-#include "engine/calculadora.h"
 #include "engine/keys.h"
 #include "win32/scrolling.h"
+#include "window_model/calculator_form.h"
 
 namespace marbeto {
 
-class TForm1 : public Calculadora {
+class TForm1 : public CalculatorForm {
 public:
     // Makes the window, hidden, at its designed place with every control and the menu.
     explicit TForm1(HINSTANCE instance);
@@ -28,22 +28,21 @@ public:
 
     HWND Handle() const { return handle_; }
 
+    // Posts the quit request; the event loop ends when it takes it.
+    void Salir1Click(TObject* Sender) override;
+
     // Shows the window maximised for show mode 3, minimised without activation for 7, and
     // normal for every other mode.
     void ShowFirst(int showMode);
 
-    void Salir1Click(TObject* Sender);
-    void Ayuda2Click(TObject* Sender);
-    void Acercade1Click(TObject* Sender);
-
-protected:
+private:
+    // The engine's window, which only the engine calls: the display and the memory indicator are
+    // edit controls, a message is one of our dialogs.
     std::string GetDisplayText() const override;
     void SetDisplayText(const std::string& text) override;
     void SetMemoryIndicator(const std::string& text) override;
-    int ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
-                          int helpContext) override;
+    int ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) override;
 
-private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     void MakeControls();
