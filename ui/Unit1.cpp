@@ -17,6 +17,7 @@
 #include "engine/keys.h"
 #include "forms/message_box.h"
 #include "window_model/order.h"
+#include "window_model/texts.h"
 
 namespace marbeto {
 
@@ -160,7 +161,7 @@ void TForm1::BindKey(TButton& control, const Control& row)
         control.OnClick = [this, key](TObject*) { PressAndTell(*key); };
 }
 
-TForm1::TForm1() : TForm(QStringLiteral("Form1"), QStringLiteral("Marbeto"))
+TForm1::TForm1() : TForm(QStringLiteral("Form1"), QString::fromUtf8(kApplicationTitle.data(), kApplicationTitle.size()))
 {
     CheckEveryRowMade(made_.size());
     setFont(PixelFont(kWindowFamilies, kWindowFontPixels));

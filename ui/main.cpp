@@ -11,6 +11,7 @@
 #include "forms/display_session.h"
 #include "runtime/standard_descriptors.h"
 #include "ui/Unit1.h"
+#include "window_model/texts.h"
 
 namespace {
 
@@ -104,5 +105,5 @@ int main()
     application.SetIcon(QStringLiteral(":/marbeto/marbeto.svg"));
     // Lets the desktop match the window to ui/marbeto.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("marbeto"));
-    return marbeto::RunApplication(application, QStringLiteral("Marbeto"), marbeto::Form1);
+    return marbeto::RunApplication(application, QString::fromUtf8(marbeto::kApplicationTitle.data(), marbeto::kApplicationTitle.size()), marbeto::Form1);
 }
