@@ -4,12 +4,16 @@
 # says so and ends instead of waiting for ever; SIGTERM ends it at once while it still waits for
 # its display; and a paste too big for the memory it may use is refused, the window going on
 # with its display as it was.
-# Usage: hard_conditions_test.sh path/to/marbeto
+# Usage: hard_conditions_test.sh path/to/marbeto path/to/python3 path/to/marbeto-keys   (a Python that has pyatspi)
 set -uo pipefail
-program=${1:?usage: hard_conditions_test.sh path/to/marbeto}
+usage="usage: hard_conditions_test.sh path/to/marbeto path/to/python3 path/to/marbeto-keys"
+program=${1:?$usage} atspi_python=${2:?$usage} console=${3:?$usage}
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=ui/tests/atspi_session.sh
+source "$(dirname "$0")/atspi_session.sh"
 
 start_desktop
+start_accessibility_bus 10
 
 # No thread can be started: a process limit of one. The toolkit's accessibility bridge would wait
 # for ever for a thread of its own. The limit does not bind root, so root runs the program as
@@ -55,27 +59,18 @@ if [ -n "${MARBETO_SANITIZED:-}" ]; then
   exit 0
 fi
 # shellcheck disable=SC2016  # "$0" is for the inner shell, as above
-start_program marbeto-limited bash -c 'ulimit -v 450000 && exec "$0"' "$program"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program marbeto-limited bash -c 'ulimit -v 450000 && exec "$0"' "$program"
 expect_window "$program_pid" "under the memory limit"
 activate_window "$program_pid" "under the memory limit"
-click_at 144 216  # 1
-click_at 184 176  # 5
-wait_for 10 display_is 015 || fail "the display reads '$(read_display)', not '015'"
+press 1 5
 head -c 10000000 /dev/zero | tr '\0' 7 | xclip -selection clipboard
-xdotool mousemove --window "$window" 100 $((8 + 16 + menu_height)) click 1 key End key ctrl+v
+click Pantalla
+send_keys key End ctrl+v
 
-find_box() { xdotool search --onlyvisible --name '^Marbeto$' 2>/dev/null | grep -vx "$window" | head -n1; }
-has_box() { [ -n "$(find_box)" ]; }
-wait_for 30 has_box || fail "the paste under the memory limit showed no error box"
-xdotool windowactivate --sync "$(find_box)" key Return
-box_gone() { ! has_box; }
-wait_for 10 box_gone || fail "the error box did not close on Enter"
-if ! wait_for 10 display_is 015; then
-  has_ended && fail "the program ended after the paste under the memory limit"
-  fail "after the refused paste the display reads '$(read_display | head -c 40)', not '015'"
-fi
-click_at 224 216  # 3
-wait_for 10 display_is 0153 || fail "after the refused paste a key gives '$(read_display | head -c 40)', not '0153'"
+close_box_with_enter "the paste under the memory limit"
+has_ended && fail "the program ended after the paste under the memory limit"
+said=$(atspi_window state 10 015 "" "" 2>&1) || fail "after the refused paste: ${said:0:300}"
+press 3
 end_program
 echo "PASS: no thread to be had ends the program with its own line, SIGTERM ends a start held by its display," \
   "and a paste beyond the memory limit is refused with the window going on"

@@ -1,68 +1,57 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a virtual X display with a window manager: it is started with toolkit options
-# that must change nothing, the keys 1 2 + 3 = are clicked at their places, the display is read
-# through the clipboard, and Alt+F4 must end the program with exit code 0. Started with no session
-# bus at all (a bare shell), it works and ends the same. SIGTERM (also with the standard
-# descriptors closed), SIGINT and the death of the display server end it with 0 too, the last
-# with the program's own line as the only output.
-# Usage: real_window_test.sh path/to/marbeto
+# that must change nothing, the keys 1 2 + 3 = are clicked at the places the accessibility bus
+# gives them, what the window shows after each is read back there and checked against the
+# console's answers (ui/tests/atspi_session.sh), and Alt+F4 must end the program with exit code
+# 0. Started with no session bus at all (a bare shell), it works and ends the same. SIGTERM (also
+# with the standard descriptors closed), SIGINT and the death of the display server end it with 0
+# too, the last with the program's own line as the only output.
+# Usage: real_window_test.sh path/to/marbeto path/to/python3 path/to/marbeto-keys   (a Python that has pyatspi)
 set -uo pipefail
 
-program=${1:?usage: real_window_test.sh path/to/marbeto}
+usage="usage: real_window_test.sh path/to/marbeto path/to/python3 path/to/marbeto-keys"
+program=${1:?$usage} atspi_python=${2:?$usage} console=${3:?$usage}
 . "$(dirname "$0")/x_session.sh"
+# shellcheck source=ui/tests/atspi_session.sh
+. "$(dirname "$0")/atspi_session.sh"
 app_pid=""
 trap 'status=$?; [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; session_cleanup "$status"' EXIT
-
-start_display 1024x768
-start_window_manager
-start_session_bus
 work=$session_work
 
 # Options the toolkit would honour if the program passed them on.
-"$program" -platform offscreen -reverse -geometry 120x90+600+500 -style Windows extra arguments \
-  >"$work/marbeto.log" 2>&1 &
-app_pid=$!
-
-expect_window "$app_pid"
-expect_desktop_theme "$app_pid"
-activate_window "$app_pid"
-click_at 144 216  # 1
-click_at 184 216  # 2
-click_at 264 256  # +
-click_at 224 216  # 3
-click_at 304 256  # =
-
-wait_for 10 display_is 15 || fail "the display reads '$(read_display)', not '15'"
+start_readable_calculator "$program" -platform offscreen -reverse -geometry 120x90+600+500 -style Windows extra arguments
+press 1 2 + 3 =
+# Where the window and its key 1/x are, for the start below that has no bus to ask.
+placed_at=$(outer_geometry "$window")
+inverse_place=$(atspi_window places 1/x) || fail "no place on screen for 1/x: $inverse_place"
 
 xdotool key alt+F4
-has_ended() { ! kill -0 "$app_pid"; }
-wait_for 15 has_ended || fail "Alt+F4 did not end the program"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "exit code $status after Alt+F4"
+expect_exit_zero Alt+F4
 # Not a word from start to end, whatever the desktop's theme says through the toolkit.
 [ ! -s "$work/marbeto.log" ] || fail "the program wrote: $(cat "$work/marbeto.log")"
 
 # No session bus, as from a bare shell: the toolkit's accessibility bridge finds none and the
-# window works all the same. libdbus leaks a buffer when it fails to start a bus of its own; the
-# sanitizer build is told to expect that one leak.
+# window works all the same: 1/x of the 0 at start shows the error box, which Enter closes. With
+# no bus to read the window, the window is where it was, and the key is clicked where it was.
+# libdbus leaks a buffer when it fails to start a bus of its own; the sanitizer build is told to
+# expect that one leak.
 leak_suppressions="$(cd "$(dirname "$0")" && pwd)/libdbus_leak.supp"
-env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR LSAN_OPTIONS="suppressions=$leak_suppressions:print_suppressions=0" \
-  "$program" >"$work/marbeto-no-bus.log" 2>&1 &
-app_pid=$!
-expect_window "$app_pid" "with no session bus"
-activate_window "$app_pid" "with no session bus"
-click_at 184 136  # 8
-wait_for 10 display_is 08 || fail "with no session bus the display reads '$(read_display)', not '08'"
+start_program marbeto-no-bus env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR \
+  LSAN_OPTIONS="suppressions=$leak_suppressions:print_suppressions=0" "$program"
+expect_window "$program_pid" "with no session bus"
+activate_window "$program_pid" "with no session bus"
+[ "$(outer_geometry "$window")" = "$placed_at" ] ||
+  fail "with no session bus the window is at $(outer_geometry "$window"), not at $placed_at as before"
+read -r left top width height <<<"$inverse_place"
+xdotool mousemove --sync $((left + width / 2)) $((top + height / 2)) click 1
+close_box_with_enter "1/x of 0 with no session bus"
+activate_window "$program_pid" "with no session bus, after the error box"
 xdotool key alt+F4
-wait_for 15 has_ended || fail "Alt+F4 did not end the program with no session bus"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "exit code $status after Alt+F4 with no session bus"
+expect_exit_zero "Alt+F4 with no session bus"
 
+# The starts below are followed by their own pid.
+has_ended() { has_gone "$app_pid"; }
 # Ends the program with a signal and expects it to end in order, with exit code 0.
 ends_with_zero_on() {  # signal, what the start was
   kill "-$1" "$app_pid"
@@ -128,5 +117,5 @@ for ((round = 1; round <= rounds; round++)); do
   [ "$said" = "marbeto: se perdió la conexión con la pantalla; el programa termina." ] ||
     fail "after the display died the program said '$said' (round $round)"
 done
-echo "PASS: 1 2 + 3 = shows 15, with or without a session bus; Alt+F4, SIGTERM (with closed standard" \
+echo "PASS: 1 2 + 3 = shows 15, 1/x of 0 the error box with no session bus; Alt+F4, SIGTERM (with closed standard" \
   "descriptors too), SIGINT and a lost display end it with exit code 0"

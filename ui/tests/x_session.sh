@@ -391,6 +391,18 @@ activate_window() {
     fail "the window could not be activated${2:+ $2}: $(describe_window "${window:-none}" "$1")"
 }
 
+# A box of the main window: a second visible window named Marbeto.
+find_box() { xdotool search --onlyvisible --name '^Marbeto$' 2>/dev/null | grep -vx "$window" | head -n1; }
+has_box() { [ -n "$(find_box)" ]; }
+box_gone() { ! has_box; }
+# close_box_with_enter WHAT: after WHAT a box of the main window appears (within 30 s), and Enter
+# closes it.
+close_box_with_enter() {
+  wait_for 30 has_box || fail "$1 showed no box"
+  xdotool windowactivate --sync "$(find_box)" key Return
+  wait_for 10 box_gone || fail "the box that $1 showed did not close on Enter"
+}
+
 # A menu or the context menu is open: the program started last shows a second window.
 menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
 menu_is_closed() { ! menu_is_open; }

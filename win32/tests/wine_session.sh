@@ -8,6 +8,8 @@
 wine_source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=ui/tests/x_session.sh
 . "$wine_source_dir/ui/tests/x_session.sh"
+# shellcheck source=testing/session/press_and_expect.sh
+. "$wine_source_dir/testing/session/press_and_expect.sh"
 
 wine_run=$wine_source_dir/scripts/wine-run.sh
 export WINEDEBUG=-all
@@ -118,19 +120,12 @@ type_into_display() {
   send_keys type "$1"
 }
 
-# What the display and the memory indicator show after each item (a key's caption, or "type TEXT"),
-# and the dialog it opens as marbeto-probe tells one ("Caption: text"), a line each, split by the
-# unit separator (a tab would be blank space to read, and two in a row one). With $console, the
-# console's answers; without, the bare window's, whose keys only write their captions.
-expected_after() {
-  if [ -n "${console:-}" ]; then
-    printf '%s\n' "$@" | run_windows_program "$console" | jq -r '[.display, .indicator, (
-      if .dialog then "\(.dialog.type[:1] | ascii_upcase)\(.dialog.type[1:]): \(.dialog.text)"
-      elif .error then "Marbeto: \(.error)" else "" end | gsub("\r"; "") | gsub("\n"; "\\n"))] | join("\u001f")'
-  else
-    local item
-    for item in "$@"; do printf '%s\x1f\x1f\n' "${item#type }"; done
-  fi
+# The console ($console, where the test names one) in the test's prefix, for the shared loop.
+run_console() { run_windows_program "$console"; }
+# click_key CAPTION: the key of that caption, clicked.
+click_key() {
+  [ -n "${key_named[$1]:-}" ] || fail "no key captioned '$1'"
+  click "${key_named[$1]}"
 }
 
 # close_dialog HOW: the shown dialog closed with its OK button (OK), Enter (Return) or Escape.
@@ -156,31 +151,4 @@ expect_shown() {
   fi
   said=$(probe wait-text Pantalla "$display" CampoMemoria "$indicator" 10 2>&1) ||
     fail "after $1 marbeto-probe ended with status $?: $said$(probe dialog 0 2>/dev/null | sed 's/^/; a dialog is shown: /')"
-}
-
-# press ITEM…: each item given to the window, a key clicked by its caption or "type TEXT" typed
-# into the display, and what it shows checked against the console's answer to every item pressed
-# so far; a dialog on the way is closed as $close_with says (close_dialog's, OK by default). The
-# last answer is kept in last_shown, at first the calculator's state at start.
-pressed=()
-last_shown=$'0\x1f\x1f'
-press() {
-  local answers i
-  mapfile -t answers < <(expected_after "${pressed[@]}" "$@")
-  answers=("${answers[@]:${#pressed[@]}}")
-  (($# == ${#answers[@]})) || fail "${#answers[@]} answers for the $# items $*"
-  for ((i = 1; i <= $#; i++)); do
-    local item=${!i} what
-    what="'$item'"
-    ((${#pressed[@]} == 0)) || what+=" after '${pressed[*]:${#pressed[@]} > 3 ? ${#pressed[@]} - 3 : 0}'"
-    if [ "${item#type }" != "$item" ]; then
-      type_into_display "${item#type }"
-    else
-      [ -n "${key_named[$item]:-}" ] || fail "no key captioned '$item'"
-      click "${key_named[$item]}"
-    fi
-    expect_shown "$what" "${answers[i - 1]}" "${close_with:-OK}"
-    # shellcheck disable=SC2034  # read by the tests
-    pressed+=("$item") last_shown=${answers[i - 1]}
-  done
 }
