@@ -23,7 +23,6 @@ make_wine_prefix() {
   local template=${MARBETO_WINE_PREFIX:-$wine_source_dir/build-windows/wine-prefix} lock system=drive_c/windows/system32
   [ -f "$template/system.reg" ] || fail "no Wine prefix at $template: build the windows preset first"
   exec {lock}>"$template.lock"
-  echo "the Wine prefix's lock $template.lock (for at most 120 s)" >"$session_work/waiting-on"
   flock -w 120 "$lock" || fail "another run held $template.lock for 120 s"
   mkdir -p "$WINEPREFIX/$system"
   if ! tar -C "$template" --exclude="./$system" -cf - . | tar -C "$WINEPREFIX" -xf - ||
