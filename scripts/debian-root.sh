@@ -28,7 +28,7 @@ options_of() {
 packages_of() {
   # locales-all: the Spanish locale the tests read, without generating it in the root
   if [ "$1" = tests ]; then
-    { "$here/setup-debian.sh" --list "$2" build window window-tests; echo locales-all; } | sort -u | paste -sd, -
+    { "$here/setup-debian.sh" --list "$2" build window window-tests web; echo locales-all; } | sort -u | paste -sd, -
   fi
 }
 

@@ -41,12 +41,19 @@ declare -A groups=(
   # icon drawn at build time; jq reads the console's answers for the window's tests; the
   # installer (NSIS) and the zip (scripts/package-windows.sh)
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 librsvg2-bin imagemagick jq nsis zip"
+  # the page (web/): Node.js runs the WebAssembly tests and the page's tests with their browser
+  # driver from npm (web/package-lock.json); Chromium is that browser; the icons drawn at build
+  # time; brotli measures the transfer size (bench/startup-web.sh)
+  [web]="nodejs npm chromium librsvg2-bin brotli"
+  # Emscripten builds the engine to WebAssembly only from Debian 13 on: Debian 12's has no
+  # floating-point std::to_chars nor std::bit_cast, so there the web build runs in the Debian 13 root
+  [web@later]="emscripten"
   # the Debian roots of the tests (scripts/debian-root.sh)
   [roots]="mmdebstrap"
   # the load beside the repeated test runs (scripts/stress.sh); not installed by default
   [stress]="stress-ng"
 )
-all_groups=(build sanitize lint window window-tests package cross windows roots)
+all_groups=(build sanitize lint window window-tests package cross windows web roots)
 
 # packages_of RELEASE GROUP…
 packages_of() {
@@ -72,9 +79,16 @@ if [ "${1:-}" = --only ]; then
   shift
   install_groups=("$@")
 fi
+# A package is there when installed, or when its command is already installed by another package
+# (a Node.js from NodeSource carries its own npm, with which Debian's npm conflicts).
+installed() {
+  local command
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' && return 0
+  command=$(command -v "$1") && dpkg-query -S "$(realpath "$command")" >/dev/null 2>&1
+}
 missing=()
 while read -r package; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done < <(. /etc/os-release && packages_of "${VERSION_CODENAME:-}" "${install_groups[@]}")
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

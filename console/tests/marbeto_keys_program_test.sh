@@ -47,7 +47,13 @@ expect_failure "output on /dev/full" "cannot write standard output: No space lef
 # the program meets it as output that cannot be written.
 closed_words="standard output is closed"
 [[ ${program[-1]} != *.exe ]] || closed_words="cannot write standard output"
-expect_failure "output closed" "$closed_words" sh -c "printf '1\\n' | $quoted >&-"
+# Node.js puts /dev/null in place of a closed standard descriptor before a program starts, so
+# under it the program never meets one closed.
+if [ "$(basename "${program[0]}")" = node ]; then
+  echo "Closed output case skipped: Node.js opens /dev/null in place of a closed descriptor"
+else
+  expect_failure "output closed" "$closed_words" sh -c "printf '1\\n' | $quoted >&-"
+fi
 expect_failure "input a directory" "cannot read standard input" sh -c "$quoted < /"
 # A reader that has gone, with SIGPIPE ignored: the write fails instead of killing the program.
 status=$(trap '' PIPE; yes 5 2>/dev/null | "${program[@]}" 2>/dev/null | head -c 1 >/dev/null; echo "${PIPESTATUS[1]}")

@@ -10,7 +10,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <locale>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,17 @@ std::string WrittenLongHand(double x)
     return digits.size() == 1 ? digits : digits.substr(0, 1) + "," + digits.substr(1);
 }
 
+// The double nearest a text with a point, read by the standard library in the classic locale
+// (not every standard library the tests are built with reads doubles with std::from_chars).
+double ReadWithPoint(const std::string& text)
+{
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double x = 0;
+    in >> x;
+    return x;
+}
+
 TEST_F(HardCases, WritingRoundsEighteenLeadingDigitsThenFifteen)
 {
     // Fractions past the 15th digit around one half: only 18 leading digits tell them apart.
@@ -71,8 +84,7 @@ TEST_F(HardCases, WritingRoundsEighteenLeadingDigitsThenFifteen)
         const std::string head = std::to_string(100000000000000 + random() % 900000000000000);
         for (const char* tail : tails) {
             const std::string text = head.substr(0, 1) + "." + head.substr(1) + tail;
-            double x = 0;
-            std::from_chars(text.data(), text.data() + text.size(), x);
+            const double x = ReadWithPoint(text);
             SCOPED_TRACE(text);
             EXPECT_EQ(NumberToText(x), WrittenLongHand(x));
             ++checked;

@@ -18,7 +18,8 @@ bool IsUsableSeparator(std::string_view separator);
 void SetDecimalSeparator(std::string_view separator);
 
 // The user's separator: on Windows from the account's regional settings, elsewhere as the C
-// library resolves LC_ALL, then LC_NUMERIC, then LANG;
+// library resolves LC_ALL, then LC_NUMERIC, then LANG (under WebAssembly, that locale's language
+// as Intl formats it; a browser's LANG is its first language);
 // "." when the locale is unknown or its separator is not usable.
 std::string SeparatorFromUserSettings();
 
