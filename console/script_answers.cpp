@@ -3,7 +3,8 @@
 #include "console/script_answers.h"
 
 #include <cerrno>
-#include <istream>
+#include <cstdio>
+#include <iostream>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -113,6 +114,12 @@ std::optional<int> AnswerLine(KeySession& session, const std::string& line, long
     return std::nullopt;
 }
 
+int CannotRead(std::ostream& err)
+{
+    err << "marbeto-keys: cannot read standard input" << SystemReason(errno) << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
@@ -131,9 +138,11 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err)
         err << "marbeto-keys: out of memory at line " << number << '\n';
         return 1;
     } catch (const std::ios_base::failure&) {
-        err << "marbeto-keys: cannot read standard input" << SystemReason(errno) << '\n';
-        return 1;
+        return CannotRead(err);
     }
+    // libc++ ends std::cin at a failed read as at the end of the input: only the C stream it
+    // reads through keeps the failure.
+    if (&in == &std::cin && std::ferror(stdin)) return CannotRead(err);
     return 0;
 }
 
