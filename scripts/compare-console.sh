@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the console of two builds on the same key scripts and compares their output, exit
 # status included, byte for byte. A cross build's console runs under the emulator its CMake
-# cache names (CMAKE_CROSSCOMPILING_EMULATOR): qemu-user, or Wine for the Windows build.
+# cache names (CMAKE_CROSSCOMPILING_EMULATOR): qemu-user, Wine for the Windows build, or Node.js
+# for the WebAssembly one (marbeto-keys.js).
 #   scripts/compare-console.sh build build-armv7l
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,7 @@ program() {
   [ -n "$emulator" ] && IFS=';' read -r -a words <<<"$emulator"
   local console=$1/console/marbeto-keys
   [ ! -f "$console.exe" ] || console=$console.exe
+  [ ! -f "$console.js" ] || console=$console.js
   printf '%s\n' "${words[@]}" "$console"
 }
 mapfile -t first < <(program "$1")

@@ -9,7 +9,8 @@
 # collected in build-package-windows/; then builds the Debian package from a clean build and checks it
 # as the distribution checks it. Last,
 # in Debian roots made and cached by scripts/debian-root.sh: the normal build and every test on
-# Debian 13, and the source package built in clean Debian 12 and Debian 13 build roots.
+# Debian 13 and the WebAssembly build with the page and its tests there, and the source package
+# built in clean Debian 12 and Debian 13 build roots.
 # Usage: test.sh [--without-roots]     --without-roots leaves out the Debian roots
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,7 +65,9 @@ packaging/check_package.sh build-package
 packaging/check_reproducible.sh build-package
 
 [ "$with_roots" = yes ] || { echo "The Debian roots were left out (--without-roots)"; exit 0; }
-# Debian 13: Qt 6.8, GCC 14, Orca 48; the same tests, the console's answers the same bytes.
+# Debian 13: Qt 6.8, GCC 14, Orca 48; the same tests, the console's answers the same bytes. Then
+# the WebAssembly build with Debian 13's Emscripten (Debian 12's cannot build it) and the page:
+# its tests under Node.js and in Chromium, its console's answers the same bytes again.
 root=$(scripts/debian-root.sh make trixie tests)
 # A process orphaned in the root is reaped there, as init does, under a command that reaps only its
 # own children, as ctest does; a zombie Orca left by one screen reader test would keep the next
@@ -81,7 +84,10 @@ scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c 'cd "$0" && apt-get 
   apt-get install --simulate -qq "${packages[@]}" >/dev/null && echo "Debian 13 has all ${#packages[@]} packages" &&
   cmake --preset debian13 >/dev/null &&
   cmake --build --preset debian13 -j "$1" && ctest --preset debian13 -j "$1" &&
-  scripts/compare-console.sh build build-debian13' "$PWD" "$jobs"
+  scripts/compare-console.sh build build-debian13 &&
+  cmake --preset web >/dev/null &&
+  cmake --build --preset web -j "$1" && ctest --preset web -j "$1" &&
+  scripts/compare-console.sh build build-web' "$PWD" "$jobs"
 # Build-Depends proven on both releases.
 packaging/check_build_root.sh build-package bookworm
 packaging/check_build_root.sh build-package trixie
