@@ -42,9 +42,10 @@ declare -A groups=(
   # installer (NSIS) and the zip (scripts/package-windows.sh)
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 librsvg2-bin imagemagick jq nsis zip"
   # the page (web/): Node.js runs the WebAssembly tests and the page's tests with their browser
-  # driver from npm (web/package-lock.json); Chromium is that browser; the icons drawn at build
-  # time; brotli measures the transfer size (bench/startup-web.sh)
-  [web]="nodejs npm chromium librsvg2-bin brotli"
+  # driver from npm (web/tests/package-lock.json); Chromium is that browser; the icons drawn at
+  # build time; Python's web server serves the page (scripts/web.sh, bench/startup-web.sh), whose
+  # transfer brotli measures
+  [web]="nodejs npm chromium librsvg2-bin python3 brotli"
   # Emscripten builds the engine to WebAssembly only from Debian 13 on: Debian 12's has no
   # floating-point std::to_chars nor std::bit_cast, so there the web build runs in the Debian 13 root
   [web@later]="emscripten"
@@ -104,4 +105,11 @@ if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
   as_root sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen
   grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
   as_root locale-gen >/dev/null
+fi
+
+# The page's tests and its benchmark drive Chromium with the npm packages web/tests/ pins.
+tests=$(cd "$(dirname "$0")/.." && pwd)/web/tests
+if [[ " ${install_groups[*]} " == *" web "* ]] && [ -f "$tests/package-lock.json" ] &&
+   [ ! "$tests/node_modules/.package-lock.json" -nt "$tests/package-lock.json" ]; then
+  npm ci --prefix "$tests" --no-audit --no-fund
 fi
