@@ -110,6 +110,9 @@ constexpr MenuEntry kMenu[] = {
 
 const char* const kHelpPlaceholderText = "La ayuda estará implementada en la versión final.";
 
+const char* const kEndedInPageText =
+    "Marbeto ha terminado. El navegador no deja que una página cierre su pestaña: ciérrela usted.";
+
 const char* const kAboutText =
     "Marbeto\n"
     "     VERSIÓN BETA\n"

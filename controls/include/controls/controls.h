@@ -83,6 +83,9 @@ const MenuEntry* MenuEntryById(int id);
 // What the menu's help entry says while there is no help yet.
 extern const char* const kHelpPlaceholderText;
 
+// What a page says after Salir where the browser keeps a page from closing its own tab.
+extern const char* const kEndedInPageText;
+
 // The about text: ten lines joined by line feeds.
 extern const char* const kAboutText;
 
