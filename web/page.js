@@ -109,6 +109,9 @@ function setUpDialogs(okCaption) {
     const ok = dialog.querySelector('.ok');
     ok.textContent = okCaption;
     ok.addEventListener('click', () => dialog.close());
+    // A click beside the box, on the page it covers, leaves the focus on OK.
+    document.addEventListener('mousedown', (event) => dialog.open && event.target !== ok && event.preventDefault(),
+                              true);
   }
 }
 
@@ -221,16 +224,20 @@ function menuButton(entry, className) {
   return button;
 }
 
-// The menu bar: a title opens its menu by the mouse, by its access key (the browser's
-// accesskey modifier) or by Enter, Space or Down; in a menu the arrows, Home, End and an
-// entry's letter choose, Escape closes.
+// The menu bar: a title opens its menu by the mouse, by Alt and its letter, or by Enter, Space
+// or Down; in a menu the arrows, Home, End and an entry's letter choose, Escape closes.
 class MenuBar {
   constructor(bar, entries, runCommand) {
     this.bar = bar;
     this.runCommand = runCommand;
     this.titles = [];
     this.returnFocus = null;
+    // Where the focus goes back when a menu closes: the last control outside the bar.
+    document.addEventListener('focusin', (event) => {
+      if (!this.bar.contains(event.target) && !event.target.closest('dialog')) this.returnFocus = event.target;
+    });
     for (const entry of entries.filter((row) => row.menu === '')) this.addMenu(entry, entries);
+    document.addEventListener('keydown', (event) => this.onAccessKey(event));
     document.addEventListener('pointerdown', (event) => {
       if (this.isOpen() && !this.bar.contains(event.target)) this.close(false);
     });
@@ -242,7 +249,7 @@ class MenuBar {
     const title = menuButton(entry, 'menu-title');
     title.setAttribute('aria-haspopup', 'menu');
     title.setAttribute('aria-expanded', 'false');
-    title.accessKey = title.letter;
+    title.setAttribute('aria-keyshortcuts', `Alt+${title.letter.toUpperCase()}`);
     const menu = document.createElement('div');
     menu.className = 'menu';
     menu.setAttribute('role', 'menu');
@@ -270,6 +277,21 @@ class MenuBar {
     return item;
   }
 
+  // Alt and a title's letter opens its menu; F10 goes to the menu bar, as in a desktop window.
+  onAccessKey(event) {
+    if (document.querySelector('dialog[open]')) return;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey) {
+      event.preventDefault();
+      this.titles[0].focus();
+      return;
+    }
+    if (!event.altKey || event.ctrlKey || event.metaKey) return;
+    const title = this.titles.find((candidate) => event.code === `Key${candidate.letter.toUpperCase()}`);
+    if (!title) return;
+    event.preventDefault();
+    this.open(title);
+  }
+
   isOpen() { return this.openTitle() !== null; }
 
   openTitle() { return this.titles.find((title) => !title.menu.hidden) || null; }
@@ -277,8 +299,6 @@ class MenuBar {
   items(title) { return [...title.menu.querySelectorAll('.menu-item')]; }
 
   open(title) {
-    const active = document.activeElement;
-    if (!this.isOpen()) this.returnFocus = active && !this.bar.contains(active) ? active : null;
     for (const other of this.titles) this.show(other, other === title);
     this.items(title)[0].focus();
   }
