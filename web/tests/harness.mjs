@@ -2,7 +2,8 @@
 // What the page's tests share: the site served on 127.0.0.1, Debian's Chromium headless through
 // playwright-core, both ended however a test ends, and waits that say what they saw.
 import { spawnSync } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import os from 'node:os';
 import http from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -49,7 +50,7 @@ export async function run(test) {
   const browser = await chromium.launch({ executablePath, headless: true, chromiumSandbox: false });
   let status = 0;
   try {
-    await test({ browser, server, console });
+    await test({ browser, server, console, executablePath });
   } catch (failure) {
     process.stderr.write(`${failure.message.split('\n')[0]}\n`);
     status = 1;
@@ -58,6 +59,19 @@ export async function run(test) {
     await server.close();
   }
   process.exit(status);
+}
+
+// fn(context) in a browser with a profile of its own, as an installed app's, removed afterwards.
+export async function withProfile(executablePath, fn) {
+  const profile = await mkdtemp(path.join(os.tmpdir(), 'marbeto-page-profile-'));
+  const context = await chromium.launchPersistentContext(profile,
+    { executablePath, headless: true, chromiumSandbox: false, locale: 'es-ES' });
+  try {
+    await fn(context);
+  } finally {
+    await context.close();
+    await rm(profile, { recursive: true, force: true });
+  }
 }
 
 export function check(condition, message) {
