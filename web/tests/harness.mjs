@@ -121,7 +121,8 @@ export async function waitShown(page, what, description) {
 
 // The console's answers to a key script, one object a line.
 export function consoleAnswers(console, lines) {
-  const answer = spawnSync(process.execPath, [console], { input: `${lines.join('\n')}\n`, encoding: 'utf8' });
+  const answer = spawnSync(process.execPath, [console],
+    { input: `${lines.join('\n')}\n`, encoding: 'utf8', maxBuffer: 1 << 30 });
   check(answer.status === 0, `the console refused the script: ${answer.stderr}`);
   return answer.stdout.trim().split('\n').map((line) => JSON.parse(line));
 }

@@ -2,7 +2,7 @@
 // Every key clicked with the pointer from several states, and texts typed into the display, under
 // a Spanish browser: after each, the display, the memory indicator and any dialog or error box
 // are the console's answers to the same keys; while a dialog is open the display still shows
-// what it showed before the key.
+// what it showed before the key. A pasted million digits is read as the console reads it.
 // Usage: node keys_test.mjs SITE CHROMIUM CONSOLE
 import { check, consoleAnswers, controlRows, noErrors, openPage, run, shown, waitShown } from './harness.mjs';
 
@@ -18,6 +18,8 @@ function everyKeyScript(captions) {
   lines.push('C', '5', '/', '0', '=');
   // Typed texts: a plain one, one the engine refuses, an empty one, one too big for a double.
   lines.push('type 3,25', '*32', 'type abc', '+', 'type ', '=', 'type 1E5000', 'raíz', 'type -0,5', '1/x');
+  // A pasted text of a million digits, read without hanging the page.
+  lines.push(`type ${'9'.repeat(1000000)},5`, '+/-', 'C');
   return lines;
 }
 
@@ -25,6 +27,7 @@ async function typeIntoDisplay(page, text) {
   await page.locator('#Pantalla').click();
   await page.keyboard.press('Control+A');
   if (text === '') await page.keyboard.press('Backspace');
+  else if (text.length > 100) await page.locator('#Pantalla').fill(text);
   else await page.keyboard.type(text);
 }
 
