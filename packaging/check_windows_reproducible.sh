@@ -9,12 +9,7 @@ set -euo pipefail
 out=$(realpath "$1")
 cd "$(dirname "$0")/.."
 again=$out/again
-rm -rf "$again"
-mkdir -p "$again/tree"
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-  tar --null -T - -cf - | tar -xf - -C "$again/tree"
-find "$again/tree" -exec touch {} +
+packaging/copy_tree.sh "$again/tree"
 if ! (cd "$again/tree" && umask 0002 && export TZ=Pacific/Kiritimati LC_ALL=es_ES.UTF-8 &&
       cmake --preset windows -DBUILD_TESTING=OFF && cmake --build --preset windows -j "$(nproc)" --target marbeto_windows_package) \
     >"$again/build.log" 2>&1; then

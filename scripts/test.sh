@@ -9,8 +9,8 @@
 # collected in build-package-windows/; then builds the Debian package from a clean build and checks it
 # as the distribution checks it. Last,
 # in Debian roots made and cached by scripts/debian-root.sh: the normal build and every test on
-# Debian 13 and the WebAssembly build with the page and its tests there, and the source package
-# built in clean Debian 12 and Debian 13 build roots.
+# Debian 13 and the WebAssembly build with the page and its tests there, the page's site packaged
+# twice from two trees, and the source package built in clean Debian 12 and Debian 13 build roots.
 # Usage: test.sh [--without-roots]     --without-roots leaves out the Debian roots
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -88,6 +88,9 @@ scripts/debian-root.sh run "$root" --bind "$PWD" -- bash -c 'cd "$0" && apt-get 
   cmake --preset web >/dev/null &&
   cmake --build --preset web -j "$1" && ctest --preset web -j "$1" &&
   scripts/compare-console.sh build build-web' "$PWD" "$jobs"
+# The page's site for a static web host, and the same bytes again from a copy of the tree.
+scripts/package-web.sh
+packaging/check_web_reproducible.sh build-package-web
 # Build-Depends proven on both releases.
 packaging/check_build_root.sh build-package bookworm
 packaging/check_build_root.sh build-package trixie
