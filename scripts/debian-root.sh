@@ -4,7 +4,7 @@
 # throw-away layer in private mount and process namespaces, so that a run changes nothing in the
 # root and leaves nothing mounted or running, whether it passes, fails or is interrupted.
 # Usage: debian-root.sh make RELEASE KIND           prints the root's folder, made if not cached
-#          KIND tests: what the normal build and every one of its tests need (setup-debian.sh)
+#          KIND tests: what the normal and the web builds and all their tests need (setup-debian.sh)
 #          KIND buildd: a clean build root, as Debian's build daemons start from
 #        debian-root.sh run ROOT [--bind DIR]… -- COMMAND…
 #          runs COMMAND as root inside ROOT, each DIR of this machine at the same path there,
