@@ -46,8 +46,13 @@ make_root() {
     # In namespaces of its own, so that nothing it mounts outlives it.
     unshare --mount --pid --fork --kill-child --propagation private \
       mmdebstrap --quiet --mode=root "${options[@]}" ${packages:+--include="$packages"} "$release" "$partial" >&2
-    # Roots made from an older package list are no longer used.
-    find "$cache" -maxdepth 1 -name "$release-$kind-*" -exec rm -rf {} +
+    # Roots made from another package list go, but those a run still has as its lower layer
+    # (another clone of the tree, with its own list), which a later make removes.
+    local old
+    for old in "$cache/$release-$kind"-*; do
+      [ -d "$old" ] || continue
+      grep -qsF "lowerdir=$old," /proc/[0-9]*/mountinfo || rm -rf "$old"
+    done
     mv "$partial" "$root"
     trap - EXIT
   fi
