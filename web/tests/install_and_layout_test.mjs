@@ -2,9 +2,10 @@
 // The page as an app and on any screen: Chromium's installability check answers no error, and
 // once loaded the page reloads and computes with the server gone and the network off; on a phone
 // and a desktop viewport at device pixel ratios 1 and 2 every control is inside the page, none
-// overlaps another but its frame, and nothing scrolls sideways.
+// overlaps another but its frame, and nothing scrolls sideways; the hand pointer where the table
+// has it, and the red label.
 // Usage: node install_and_layout_test.mjs SITE CHROMIUM
-import { check, noErrors, openPage, run, waitShown, withProfile } from './harness.mjs';
+import { check, controlRows, noErrors, openPage, run, waitShown, withProfile } from './harness.mjs';
 
 const viewports = [{ width: 360, height: 640 }, { width: 1280, height: 800 }];
 
@@ -52,6 +53,16 @@ function checkLayout(found, viewport, where) {
     }
 }
 
+// The hand over the keys the table gives it, the arrow over the others; the label red.
+async function checkPointersAndLabel(page, rows) {
+  const looks = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll('.control')]
+    .map((element) => [element.id, getComputedStyle(element).cursor]).concat(
+      [['label', getComputedStyle(document.getElementById('Label1')).color]])));
+  for (const row of rows.filter((control) => control.kind === 'Key'))
+    check(looks[row.name] === (row.hand ? 'pointer' : 'default'), `the pointer over ${row.name} is ${looks[row.name]}`);
+  check(looks.label === 'rgb(200, 0, 0)', `the label is ${looks.label}`);
+}
+
 async function checkViewports(browser, url) {
   for (const viewport of viewports)
     for (const deviceScaleFactor of [1, 2]) {
@@ -60,6 +71,7 @@ async function checkViewports(browser, url) {
         isMobile: viewport.width < 400, hasTouch: viewport.width < 400 });
       const page = await openPage(context, url);
       checkLayout(await boxes(page), viewport, where);
+      await checkPointersAndLabel(page, await controlRows(page));
       const scroll = await page.evaluate(() => document.documentElement.scrollWidth);
       check(scroll <= viewport.width, `${where}: the page is ${scroll} wide`);
       await sum(page);
