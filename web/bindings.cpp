@@ -13,6 +13,8 @@
 #include "numtext/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/fault_path.h"
+#include "window_model/order.h"
+#include "window_model/texts.h"
 
 namespace marbeto {
 namespace {
@@ -25,18 +27,6 @@ struct Effect {
     std::string text;
     std::string caption;
 };
-
-std::string DialogCaption(TMsgDlgType type)
-{
-    switch (type) {
-    case TMsgDlgType::mtWarning: return "Warning";
-    case TMsgDlgType::mtError: return "Error";
-    case TMsgDlgType::mtInformation: break;
-    }
-    return "Information";
-}
-
-constexpr const char* kErrorBoxCaption = "Marbeto";
 
 const MenuEntry* FindMenuEntry(const std::string& name)
 {
@@ -65,8 +55,22 @@ public:
         Begin(display, indicator);
         const MenuEntry* entry = FindMenuEntry(entryName);
         if (entry)
-            DispatchOperation([&] { Run(entry->command); }, [&](const std::string& text) { ReportFailure(text); });
+            DispatchOperation([&] { RunMenuCommand(*this, entry->command, static_cast<TObject*>(nullptr)); },
+                              [&](const std::string& text) { ReportFailure(text); });
         return std::move(effects_);
+    }
+
+    // The menu's handlers: the page ends itself, or a dialog.
+    void Salir1Click(TObject*) { effects_.push_back({"quit", "", ""}); }
+
+    void Ayuda2Click(TObject*)
+    {
+        ShowMessageDialog(kHelpPlaceholderText, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK, 0);
+    }
+
+    void Acercade1Click(TObject*)
+    {
+        ShowMessageDialog(kAboutText, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0);
     }
 
 protected:
@@ -88,7 +92,7 @@ protected:
     // only button, and the page holds back the rest of this list until the user presses it.
     int ShowMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons, int) override
     {
-        effects_.push_back({"dialog", text, DialogCaption(type)});
+        effects_.push_back({"dialog", text, std::string(DialogCaption(type))});
         return mrOk;
     }
 
@@ -100,21 +104,6 @@ private:
         effects_.clear();
     }
 
-    void Run(MenuCommand command)
-    {
-        switch (command) {
-        case MenuCommand::Quit: effects_.push_back({"quit", "", ""}); break;
-        case MenuCommand::Help:
-            ShowMessageDialog(kHelpPlaceholderText, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK, 0);
-            break;
-        case MenuCommand::About:
-            ShowMessageDialog(kAboutText, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0);
-            break;
-        case MenuCommand::OpenMenu:
-        case MenuCommand::None: break;
-        }
-    }
-
     void PressAndTell(const Key& key)
     {
         const ShownState before{display_, indicator_};
@@ -122,7 +111,7 @@ private:
         effects_.push_back({"spoken", ResultMessage(key, before, {display_, indicator_}), ""});
     }
 
-    void ReportFailure(const std::string& text) { effects_.push_back({"error", text, kErrorBoxCaption}); }
+    void ReportFailure(const std::string& text) { effects_.push_back({"error", text, std::string(kApplicationTitle)}); }
 
     std::string display_;
     std::string indicator_;
@@ -190,7 +179,19 @@ struct PageFacts {
     std::string endedText;
 };
 
-PageFacts Facts() { return {kWindowFontPixels, kEditFontPixels, kLabelFontPixels, "OK", kEndedInPageText}; }
+PageFacts Facts()
+{
+    return {kWindowFontPixels, kEditFontPixels, kLabelFontPixels, std::string(kOkCaption), kEndedInPageText};
+}
+
+// The names of the controls Tab visits, in its order.
+std::vector<std::string> TabOrderNames()
+{
+    std::vector<std::string> names;
+    for (const Control* control : TabOrder())
+        names.emplace_back(control->name);
+    return names;
+}
 
 void UseSeparator(const std::string& separator) { SetDecimalSeparator(separator); }
 
@@ -238,7 +239,9 @@ EMSCRIPTEN_BINDINGS(marbeto_page)
         .constructor<>()
         .function("pressKey", &PageCalculator::PressKey)
         .function("runCommand", &PageCalculator::RunCommand);
+    register_vector<std::string>("Names");
     function("controls", &ControlRows);
+    function("tabOrder", &TabOrderNames);
     function("menuEntries", &MenuRows);
     function("facts", &Facts);
     function("setDecimalSeparator", &UseSeparator);

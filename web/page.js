@@ -78,7 +78,7 @@ function makeControl(row) {
   return element;
 }
 
-// Every control in the surface, a key inside its frame; the tab places in tab order.
+// Every control in the surface, a key inside its frame.
 function buildWindow(rows, surface) {
   const byName = new Map(rows.map((row) => [row.name, makeControl(row)]));
   const origin = { left: 0, top: 0 };
@@ -89,8 +89,7 @@ function buildWindow(rows, surface) {
     (frame ? byName.get(frame.name) : surface).append(element);
     if (element.description) surface.append(element.description);
   }
-  const tabPlaces = rows.filter((row) => row.tab >= 0).sort((a, b) => a.tab - b.tab);
-  return { byName, tabOrder: tabPlaces.map((row) => byName.get(row.name)) };
+  return byName;
 }
 
 // A modal dialog whose one OK (Enter, Escape or the mouse) closes it; resolves when closed.
@@ -130,8 +129,8 @@ class Page {
     root.setProperty('--edit-font', this.facts.editFontPixels);
     root.setProperty('--label-font', this.facts.labelFontPixels);
     setUpDialogs(this.facts.okCaption);
-    const { byName, tabOrder } = buildWindow(toArray(this.engine.controls()), document.getElementById('surface'));
-    this.tabOrder = tabOrder;
+    const byName = buildWindow(toArray(this.engine.controls()), document.getElementById('surface'));
+    this.tabOrder = toArray(this.engine.tabOrder()).map((name) => byName.get(name));
     this.display = byName.get('Pantalla');
     this.indicator = byName.get('CampoMemoria');
     this.indicator.readOnly = true;
