@@ -3,7 +3,7 @@
 // Shift+Tab round the table's tab order, the arrows on a key, Enter and Space on a focused key,
 // a click in the display placing the caret; the menu by the mouse, by its access keys and its
 // letters; each dialog kind and the error box closed by Enter, Escape and OK, modal, the state
-// kept and the focus back where it was; Salir in a tab.
+// kept and the focus back where it was; Salir in a tab, and in a window the page may close.
 // Usage: node keyboard_and_menu_test.mjs SITE CHROMIUM
 import { check, controlRows, noErrors, openPage, run, shown, waitShown } from './harness.mjs';
 
@@ -125,6 +125,18 @@ async function quitInATab(page) {
   check((await ended.textContent()).startsWith('Marbeto ha terminado.'), `after Salir: ${await ended.textContent()}`);
 }
 
+// A window a page may close, as an installed app's is: Salir closes it.
+async function quitClosesItsWindow(context, url) {
+  const opener = await context.newPage();
+  await opener.goto(url);
+  const [popup] = await Promise.all([context.waitForEvent('page'), opener.evaluate((at) => window.open(at), url)]);
+  await popup.waitForFunction(() => window.marbetoPage !== undefined, null, { timeout: 10000 });
+  const closed = popup.waitForEvent('close', { timeout: 5000 });
+  await popup.locator('#Archivo1').click();
+  await popup.locator('#Salir1').click();
+  await closed;
+}
+
 await run(async ({ browser, server }) => {
   const context = await browser.newContext({ locale: 'es-ES' });
   const page = await openPage(context, server.url);
@@ -137,4 +149,5 @@ await run(async ({ browser, server }) => {
   await menuAndDialogs(page);
   await quitInATab(page);
   noErrors(page);
+  await quitClosesItsWindow(context, server.url);
 });
