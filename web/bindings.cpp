@@ -118,7 +118,7 @@ private:
     std::vector<Effect> effects_;
 };
 
-// A control's row as the page builds it.
+// A control's row, for the page's tests, which hold the page to the table.
 struct ControlRow {
     std::string name;
     std::string kind;  // "Key", "Edit", "Group", "Label"
@@ -157,42 +157,6 @@ std::vector<ControlRow> ControlRows()
     return rows;
 }
 
-struct MenuRow {
-    std::string name;
-    std::string caption;
-    std::string menu;
-    std::string description;
-};
-
-std::vector<MenuRow> MenuRows()
-{
-    std::vector<MenuRow> rows;
-    for (const MenuEntry& entry : MenuEntries())
-        rows.push_back({std::string(entry.name), std::string(entry.caption), std::string(entry.menu),
-                        std::string(entry.description)});
-    return rows;
-}
-
-struct PageFacts {
-    int windowFontPixels, editFontPixels, labelFontPixels;
-    std::string okCaption;
-    std::string endedText;
-};
-
-PageFacts Facts()
-{
-    return {kWindowFontPixels, kEditFontPixels, kLabelFontPixels, std::string(kOkCaption), kEndedInPageText};
-}
-
-// The names of the controls Tab visits, in its order.
-std::vector<std::string> TabOrderNames()
-{
-    std::vector<std::string> names;
-    for (const Control* control : TabOrder())
-        names.emplace_back(control->name);
-    return names;
-}
-
 void UseSeparator(const std::string& separator) { SetDecimalSeparator(separator); }
 
 }  // namespace
@@ -223,26 +187,10 @@ EMSCRIPTEN_BINDINGS(marbeto_page)
         .field("text", &ControlRow::text)
         .field("group", &ControlRow::group);
     register_vector<ControlRow>("ControlRows");
-    value_object<MenuRow>("MenuRow")
-        .field("name", &MenuRow::name)
-        .field("caption", &MenuRow::caption)
-        .field("menu", &MenuRow::menu)
-        .field("description", &MenuRow::description);
-    register_vector<MenuRow>("MenuRows");
-    value_object<PageFacts>("PageFacts")
-        .field("windowFontPixels", &PageFacts::windowFontPixels)
-        .field("editFontPixels", &PageFacts::editFontPixels)
-        .field("labelFontPixels", &PageFacts::labelFontPixels)
-        .field("okCaption", &PageFacts::okCaption)
-        .field("endedText", &PageFacts::endedText);
     class_<PageCalculator>("Calculator")
         .constructor<>()
         .function("pressKey", &PageCalculator::PressKey)
         .function("runCommand", &PageCalculator::RunCommand);
-    register_vector<std::string>("Names");
     function("controls", &ControlRows);
-    function("tabOrder", &TabOrderNames);
-    function("menuEntries", &MenuRows);
-    function("facts", &Facts);
     function("setDecimalSeparator", &UseSeparator);
 }

@@ -11,85 +11,11 @@ function toArray(list) {
   return items;
 }
 
-// "&Archivo": the caption without "&", and its access letter.
-function parseCaption(caption) {
-  const at = caption.indexOf('&');
-  if (at < 0) return { text: caption, letter: '', at: -1 };
-  return { text: caption.slice(0, at) + caption.slice(at + 1), letter: caption[at + 1].toLowerCase(), at };
-}
-
-function captionNodes(caption) {
-  const { text, at } = parseCaption(caption);
-  if (at < 0) return [document.createTextNode(text)];
-  const letter = document.createElement('u');
-  letter.textContent = text[at];
-  return [document.createTextNode(text.slice(0, at)), letter, document.createTextNode(text.slice(at + 1))];
-}
-
 // The decimal separator of the user's first language, as the browser formats numbers for it.
 function separatorFromLanguages() {
   const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
   const decimal = parts.find((part) => part.type === 'decimal');
   return decimal ? decimal.value : '.';
-}
-
-function placeAt(element, row, origin) {
-  element.style.setProperty('--x', row.left - origin.left);
-  element.style.setProperty('--y', row.top - origin.top);
-  element.style.setProperty('--w', row.width);
-  element.style.setProperty('--h', row.height);
-}
-
-function makeControl(row) {
-  let element;
-  if (row.kind === 'Key') {
-    element = document.createElement('button');
-    element.type = 'button';
-    element.className = row.hand ? 'control key hand' : 'control key';
-    element.textContent = row.caption;
-    if (row.accessibleName !== row.caption) element.setAttribute('aria-label', row.accessibleName);
-    if (row.toolTip) element.title = row.toolTip;
-  } else if (row.kind === 'Edit') {
-    element = document.createElement('input');
-    element.type = 'text';
-    element.className = 'control edit';
-    element.value = row.text;
-    element.autocomplete = 'off';
-    element.spellcheck = false;
-    element.setAttribute('aria-label', row.accessibleName);
-  } else if (row.kind === 'Group') {
-    element = document.createElement('fieldset');
-    element.className = 'control group';
-    element.setAttribute('aria-label', row.accessibleName);
-  } else {
-    element = document.createElement('div');
-    element.className = 'control label';
-    element.textContent = row.caption;
-  }
-  element.id = row.name;
-  if (row.description) {
-    const description = document.createElement('span');
-    description.id = `${row.name}-description`;
-    description.className = 'unseen';
-    description.textContent = row.description;
-    element.setAttribute('aria-describedby', description.id);
-    element.description = description;
-  }
-  return element;
-}
-
-// Every control in the surface, a key inside its frame.
-function buildWindow(rows, surface) {
-  const byName = new Map(rows.map((row) => [row.name, makeControl(row)]));
-  const origin = { left: 0, top: 0 };
-  for (const row of rows) {
-    const element = byName.get(row.name);
-    const frame = row.group ? rows.find((other) => other.name === row.group) : null;
-    placeAt(element, row, frame || origin);
-    (frame ? byName.get(frame.name) : surface).append(element);
-    if (element.description) surface.append(element.description);
-  }
-  return byName;
 }
 
 // A modal dialog whose one OK (Enter, Escape or the mouse) closes it; resolves when closed.
@@ -103,10 +29,9 @@ function showDialog(dialog, caption, text) {
   });
 }
 
-function setUpDialogs(okCaption) {
+function setUpDialogs() {
   for (const dialog of document.querySelectorAll('dialog')) {
     const ok = dialog.querySelector('.ok');
-    ok.textContent = okCaption;
     ok.addEventListener('click', () => dialog.close());
     // A click beside the box, on the page it covers, leaves the focus on OK.
     document.addEventListener('mousedown', (event) => dialog.open && event.target !== ok && event.preventDefault(),
@@ -114,33 +39,30 @@ function setUpDialogs(okCaption) {
   }
 }
 
+// The page as written at build time, brought to life: its keys and menu work at once, and what
+// they ask waits for the engine while it loads.
 class Page {
-  constructor(engine, facts) {
-    this.engine = engine;
-    this.calculator = new engine.Calculator();
-    this.facts = facts;
+  constructor(engineLoaded) {
     this.spoken = document.getElementById('spoken');
-    this.playing = Promise.resolve();
+    this.display = document.getElementById('Pantalla');
+    this.indicator = document.getElementById('CampoMemoria');
+    this.indicator.readOnly = true;
+    const surface = document.getElementById('surface');
+    this.tabOrder = surface.dataset.tabOrder.split(' ').map((name) => document.getElementById(name));
+    this.playing = engineLoaded.then((engine) => {
+      this.engine = engine;
+      this.calculator = new engine.Calculator();
+      this.readSeparator();
+    });
   }
 
   start() {
-    const root = document.documentElement.style;
-    root.setProperty('--window-font', this.facts.windowFontPixels);
-    root.setProperty('--edit-font', this.facts.editFontPixels);
-    root.setProperty('--label-font', this.facts.labelFontPixels);
-    setUpDialogs(this.facts.okCaption);
-    const byName = buildWindow(toArray(this.engine.controls()), document.getElementById('surface'));
-    this.tabOrder = toArray(this.engine.tabOrder()).map((name) => byName.get(name));
-    this.display = byName.get('Pantalla');
-    this.indicator = byName.get('CampoMemoria');
-    this.indicator.readOnly = true;
-    for (const [name, element] of byName)
-      if (element.tagName === 'BUTTON') element.addEventListener('click', () => this.press(name));
-    this.menu = new MenuBar(document.getElementById('menubar'), toArray(this.engine.menuEntries()),
-                            (name) => this.command(name));
+    setUpDialogs();
+    for (const key of document.querySelectorAll('#surface button'))
+      key.addEventListener('click', () => this.press(key.id));
+    this.menu = new MenuBar(document.getElementById('menubar'), (name) => this.command(name));
     document.addEventListener('keydown', (event) => this.walkFocus(event));
-    this.readSeparator();
-    window.addEventListener('languagechange', () => this.readSeparator());
+    window.addEventListener('languagechange', () => this.engine && this.readSeparator());
     this.focusPlace(this.display);
   }
 
@@ -183,7 +105,6 @@ class Page {
     if (window.closed) return;
     document.getElementById('window').hidden = true;
     const ended = document.getElementById('ended');
-    ended.textContent = this.facts.endedText;
     ended.hidden = false;
   }
 
@@ -210,70 +131,34 @@ class Page {
   }
 }
 
-// A menu entry's button, its access letter underlined; the focus reaches it by the menu's keys.
-function menuButton(entry, className) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = className;
-  button.id = entry.name;
-  button.tabIndex = -1;
-  button.setAttribute('role', 'menuitem');
-  button.letter = parseCaption(entry.caption).letter;
-  button.append(...captionNodes(entry.caption));
-  return button;
-}
-
 // The menu bar: a title opens its menu by the mouse, by Alt and its letter, or by Enter, Space
 // or Down; in a menu the arrows, Home, End and an entry's letter choose, Escape closes.
 class MenuBar {
-  constructor(bar, entries, runCommand) {
+  constructor(bar, runCommand) {
     this.bar = bar;
     this.runCommand = runCommand;
-    this.titles = [];
+    this.titles = [...bar.querySelectorAll('.menu-title')];
     this.returnFocus = null;
+    for (const button of bar.querySelectorAll('.menu-title, .menu-item'))
+      button.letter = button.querySelector('u').textContent.toLowerCase();
+    for (const title of this.titles) {
+      title.menu = title.nextElementSibling;
+      title.addEventListener('click', () => (this.openTitle() === title ? this.close(true) : this.open(title)));
+      title.addEventListener('keydown', (event) => this.onTitleKey(event, title));
+      title.menu.addEventListener('keydown', (event) => this.onMenuKey(event, title));
+    }
+    for (const item of bar.querySelectorAll('.menu-item')) {
+      item.addEventListener('click', () => this.choose(item.id));
+      item.addEventListener('pointermove', () => item.focus());
+    }
     // Where the focus goes back when a menu closes: the last control outside the bar.
     document.addEventListener('focusin', (event) => {
       if (!this.bar.contains(event.target) && !event.target.closest('dialog')) this.returnFocus = event.target;
     });
-    for (const entry of entries.filter((row) => row.menu === '')) this.addMenu(entry, entries);
     document.addEventListener('keydown', (event) => this.onAccessKey(event));
     document.addEventListener('pointerdown', (event) => {
       if (this.isOpen() && !this.bar.contains(event.target)) this.close(false);
     });
-  }
-
-  addMenu(entry, entries) {
-    const holder = document.createElement('div');
-    holder.setAttribute('role', 'none');
-    const title = menuButton(entry, 'menu-title');
-    title.setAttribute('aria-haspopup', 'menu');
-    title.setAttribute('aria-expanded', 'false');
-    title.setAttribute('aria-keyshortcuts', `Alt+${title.letter.toUpperCase()}`);
-    const menu = document.createElement('div');
-    menu.className = 'menu';
-    menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', parseCaption(entry.caption).text);
-    menu.hidden = true;
-    for (const row of entries.filter((other) => other.menu === entry.name)) menu.append(this.makeItem(row));
-    title.menu = menu;
-    title.addEventListener('click', () => (this.openTitle() === title ? this.close(true) : this.open(title)));
-    title.addEventListener('keydown', (event) => this.onTitleKey(event, title));
-    menu.addEventListener('keydown', (event) => this.onMenuKey(event, title));
-    holder.append(title, menu);
-    this.bar.append(holder);
-    this.titles.push(title);
-  }
-
-  makeItem(row) {
-    if (row.caption === '-') {
-      const line = document.createElement('div');
-      line.setAttribute('role', 'separator');
-      return line;
-    }
-    const item = menuButton(row, 'menu-item');
-    item.addEventListener('click', () => this.choose(row.name));
-    item.addEventListener('pointermove', () => item.focus());
-    return item;
   }
 
   // Alt and a title's letter opens its menu; F10 goes to the menu bar, as in a desktop window.
@@ -361,8 +246,6 @@ class MenuBar {
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
 
-MarbetoModule().then((engine) => {
-  const page = new Page(engine, engine.facts());
-  page.start();
-  window.marbetoPage = page;
-});
+const page = new Page(MarbetoModule());
+page.start();
+window.marbetoPage = page;

@@ -9,23 +9,11 @@
 #include <string_view>
 
 #include "controls/controls.h"
+#include "web/html_text.h"
 
 namespace {
 
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+std::string Escaped(std::string_view text) { return marbeto::EscapedForHtml(text); }
 
 // A menu caption without its access letter's "&".
 std::string WithoutAccessMark(std::string_view caption)

@@ -85,7 +85,7 @@ export async function openPage(context, url) {
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.on('console', (message) => message.type() === 'error' && page.errors.push(message.text()));
   await page.goto(url);
-  await page.waitForFunction(() => window.marbetoPage !== undefined, null, { timeout: 10000 });
+  await page.waitForFunction(() => window.marbetoPage?.engine !== undefined, null, { timeout: 10000 });
   return page;
 }
 

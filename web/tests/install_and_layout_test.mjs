@@ -29,7 +29,7 @@ async function installAndGoOffline(executablePath, server) {
     await server.close();
     await context.setOffline(true);
     await page.reload();
-    await page.waitForFunction(() => window.marbetoPage !== undefined, null, { timeout: 10000 });
+    await page.waitForFunction(() => window.marbetoPage?.engine !== undefined, null, { timeout: 10000 });
     await sum(page);
     noErrors(page);
   });

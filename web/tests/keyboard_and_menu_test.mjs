@@ -130,7 +130,7 @@ async function quitClosesItsWindow(context, url) {
   const opener = await context.newPage();
   await opener.goto(url);
   const [popup] = await Promise.all([context.waitForEvent('page'), opener.evaluate((at) => window.open(at), url)]);
-  await popup.waitForFunction(() => window.marbetoPage !== undefined, null, { timeout: 10000 });
+  await popup.waitForFunction(() => window.marbetoPage?.engine !== undefined, null, { timeout: 10000 });
   const closed = popup.waitForEvent('close', { timeout: 5000 });
   await popup.locator('#Archivo1').click();
   await popup.locator('#Salir1').click();
