@@ -3,7 +3,7 @@
 // once loaded the page reloads and computes with the server gone and the network off; on a phone
 // and a desktop viewport at device pixel ratios 1 and 2 every control is inside the page, none
 // overlaps another but its frame, and nothing scrolls sideways; the hand pointer where the table
-// has it, and the red label.
+// has it, and the red label; a key pressed before the engine has loaded.
 // Usage: node install_and_layout_test.mjs SITE CHROMIUM
 import { check, controlRows, noErrors, openPage, run, waitShown, withProfile } from './harness.mjs';
 
@@ -80,7 +80,25 @@ async function checkViewports(browser, url) {
     }
 }
 
+// The window is there before the engine: a key pressed while the module still loads is answered
+// once it has.
+async function keyBeforeTheEngine(browser, url) {
+  const context = await browser.newContext({ locale: 'es-ES' });
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  await context.route('**/marbeto-page.wasm', async (route) => { await released; await route.continue(); });
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.locator('#Boton7').click();
+  const early = await page.evaluate(() => [document.getElementById('Pantalla').value, window.marbetoPage.engine]);
+  check(early[0] === '0' && early[1] === undefined, `before the engine loaded: ${JSON.stringify(early)}`);
+  release();
+  await waitShown(page, (state) => state.display === '07', '7, pressed before the engine loaded, to show 07');
+  await context.close();
+}
+
 await run(async ({ browser, server, executablePath }) => {
+  await keyBeforeTheEngine(browser, server.url);
   await checkViewports(browser, server.url);
   await installAndGoOffline(executablePath, server);
 });
