@@ -105,6 +105,12 @@ async function menuAndDialogs(page) {
   await checkFocus(page, 'Ayuda1', 'Right from Archivo');
   await keys('Escape')();
   await checkFocus(page, 'Boton5', 'Escape on the menu bar');
+  // The Error kind: the root of a negative number, closed by Escape and by Enter.
+  for (const close of [keys('Escape'), keys('Enter')]) {
+    await page.locator('#Pantalla').fill('-4');
+    await dialogRoundTrip(page, { open: mouse('BotonRaiz'), id: 'message', caption: 'Error',
+      text: 'No se puede hacer la raíz de un número negativo.', close, returnTo: 'BotonRaiz' });
+  }
   // The error box: a text the engine cannot read, the box closed each way, the state kept.
   for (const close of [keys('Enter'), keys('Escape'), mouse('error-box .ok')]) {
     await page.locator('#Pantalla').fill('1,5x');
