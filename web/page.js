@@ -244,7 +244,8 @@ class MenuBar {
   }
 }
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
+// Registered once the page has loaded, so that its first load does not wait on the worker's.
+window.addEventListener('load', () => navigator.serviceWorker?.register('service-worker.js'));
 
 const page = new Page(MarbetoModule());
 page.start();
