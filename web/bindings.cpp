@@ -13,6 +13,7 @@
 #include "numtext/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/fault_path.h"
+#include "window_model/calculator_form.h"
 #include "window_model/order.h"
 #include "window_model/texts.h"
 
@@ -37,7 +38,7 @@ const MenuEntry* FindMenuEntry(const std::string& name)
 
 // The engine over the page. The page's controls cannot be read or written while the engine
 // runs, so the engine works on the texts the page gave it and hands back what changed.
-class PageCalculator final : public Calculadora {
+class PageCalculator final : public CalculatorForm {
 public:
     std::vector<Effect> PressKey(const std::string& control, const std::string& display,
                                  const std::string& indicator)
@@ -60,18 +61,8 @@ public:
         return std::move(effects_);
     }
 
-    // The menu's handlers: the page ends itself, or a dialog.
-    void Salir1Click(TObject*) { effects_.push_back({"quit", "", ""}); }
-
-    void Ayuda2Click(TObject*)
-    {
-        ShowMessageDialog(kHelpPlaceholderText, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK, 0);
-    }
-
-    void Acercade1Click(TObject*)
-    {
-        ShowMessageDialog(kAboutText, TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK, 0);
-    }
+    // The page ends itself where it may; the page's script says what it did.
+    void Salir1Click(TObject*) override { effects_.push_back({"quit", "", ""}); }
 
 protected:
     std::string GetDisplayText() const override { return display_; }
