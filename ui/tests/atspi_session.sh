@@ -49,16 +49,51 @@ expect_shown() {
   said=$(atspi_window state 10 "$display" "$indicator" "" 2>&1) || fail "after $1: $said"
 }
 
+# screen_reader_runs true|false: the accessibility bus told that a screen reader runs, or that no
+# assistive technology does (the bus turns itself on with a screen reader), as a desktop tells it;
+# a program started then meets the bus so.
+screen_reader_runs() {
+  local status
+  for status in ScreenReaderEnabled IsEnabled; do
+    [ "$1" = false ] || [ "$status" = ScreenReaderEnabled ] || continue
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+      string:org.a11y.Status "string:$status" "variant:boolean:$1" >/dev/null ||
+      fail "the accessibility bus's $status could not be set to $1"
+  done
+}
+
 # start_readable_calculator PROGRAM [ARGUMENT…]: PROGRAM on a desktop with the accessibility bus,
-# told that a screen reader runs, as a desktop tells it; its main window found and active.
+# told that a screen reader runs; its main window found and active.
 start_readable_calculator() {
   start_desktop
   start_accessibility_bus 10
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
-    fail "the screen reader's status could not be set"
+  screen_reader_runs true
   start_program marbeto "$@"
   expect_window "$program_pid"
   expect_desktop_theme "$program_pid"
   activate_window "$program_pid"
+}
+
+# learn_places PROGRAM NAME…: the places on the screen of the named controls (atspi_window.py's
+# names), read on the bus from a start of PROGRAM, in known_places; and the window's frame, in
+# placed_at. For a test whose window must not meet a screen reader: it starts the program again,
+# with no screen reader, at the same place (expect_placed_as_learnt), and clicks there.
+declare -A known_places=()
+placed_at=""
+learn_places() {
+  local program=$1 places name i=0
+  shift
+  start_readable_calculator "$program"
+  places=$(atspi_window places "$@" 2>&1) || fail "$places"
+  mapfile -t places <<<"$places"
+  # shellcheck disable=SC2034  # read by the tests
+  for name; do known_places[$name]=${places[i++]}; done
+  # shellcheck disable=SC2154  # window: start_readable_calculator found it
+  placed_at=$(outer_geometry "$window")
+  end_program
+  screen_reader_runs false
+}
+expect_placed_as_learnt() {
+  [ "$(outer_geometry "$window")" = "$placed_at" ] ||
+    fail "the window is at $(outer_geometry "$window"), not at $placed_at where its places were read"
 }

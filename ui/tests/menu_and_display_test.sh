@@ -4,17 +4,28 @@
 # active item while it holds the keyboard, and leaving it with Escape gives the display its caret
 # and selection back; a double-click takes the whole number; Shift+F10 and the Menu key open the
 # display's context menu, after which caret and selection are as they were.
-# Usage: menu_and_display_test.sh path/to/marbeto
+# No screen reader meets the window, whose menu bar then takes the keyboard otherwise: the places
+# of the bar, the Ayuda menu and the display are read on the accessibility bus from a start
+# before, and the display is read through the clipboard.
+# Usage: menu_and_display_test.sh path/to/marbeto path/to/python3   (a Python that has pyatspi)
 set -uo pipefail
-program=${1:?usage: menu_and_display_test.sh path/to/marbeto}
+usage="usage: menu_and_display_test.sh path/to/marbeto path/to/python3"
+program=${1:?$usage} atspi_python=${2:?$usage}
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=ui/tests/atspi_session.sh
+source "$(dirname "$0")/atspi_session.sh"
 
-start_calculator "$program"
+learn_places "$program" MainMenu1 Ayuda Pantalla
+read -r bar_left bar_top bar_width bar_height <<<"${known_places[MainMenu1]}"
+read -r ayuda_left ayuda_top _ <<<"${known_places[Ayuda]}"
+read -r display_left display_top _ display_height <<<"${known_places[Pantalla]}"
+start_program marbeto "$program"
+expect_window "$program_pid"
+expect_desktop_theme "$program_pid"
+activate_window "$program_pid"
+expect_placed_as_learnt
 
-# The menu bar is at least 16 pixels high whatever the font; the display box starts 8 pixels
-# below it and is 32 high, so its middle is reached for any bar from 12 to 28 pixels.
-display_y=$((20 + 8 + 16))
-bar_pixels() { import -window "$window" -crop 200x12+0+2 +repage rgb:- 2>/dev/null | md5sum; }
+bar_pixels() { import -window root -crop "${bar_width}x${bar_height}+$bar_left+$bar_top" +repage rgb:- 2>/dev/null | md5sum; }
 wait_until_drawn "$window" "the main window"
 plain_bar=$(bar_pixels)
 bar_is_plain() { [ "$(bar_pixels)" = "$plain_bar" ]; }
@@ -53,7 +64,7 @@ expect_display "Alt+A, Escape, Escape, 6" 456
 
 # A menu opened with the mouse and left with Escape: typing goes on in the display at once.
 start_with 45
-xdotool mousemove --window "$window" 75 10 click 1
+xdotool mousemove --sync $((ayuda_left + 4)) $((ayuda_top + 4)) click 1
 wait_for 5 menu_is_open || fail "a click on Ayuda opened no menu"
 xdotool key Escape
 wait_for 5 menu_is_closed || fail "Escape did not close the Ayuda menu"
@@ -63,7 +74,8 @@ bar_is_plain || fail "after a click on Ayuda and Escape the menu bar still shows
 
 # A double-click in the fraction selects the whole number, which the typed 2 replaces.
 start_with 155,555555555556
-xdotool mousemove --window "$window" 120 "$display_y" click --repeat 2 --delay 60 1
+# Well into the fraction, as 112 pixels from the display's left edge in a 15-digit number are.
+xdotool mousemove --sync $((display_left + 112)) $((display_top + display_height / 2)) click --repeat 2 --delay 60 1
 xdotool type 2
 expect_display "a double-click in '155,555555555556', then 2" 2
 

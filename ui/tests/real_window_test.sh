@@ -24,7 +24,7 @@ start_readable_calculator "$program" -platform offscreen -reverse -geometry 120x
 press 1 2 + 3 =
 # Where the window and its key 1/x are, for the start below that has no bus to ask.
 placed_at=$(outer_geometry "$window")
-inverse_place=$(atspi_window places 1/x) || fail "no place on screen for 1/x: $inverse_place"
+inverse_place=$(atspi_window places 1/x 2>&1) || fail "$inverse_place"
 
 xdotool key alt+F4
 expect_exit_zero Alt+F4
@@ -41,8 +41,7 @@ start_program marbeto-no-bus env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR 
   LSAN_OPTIONS="suppressions=$leak_suppressions:print_suppressions=0" "$program"
 expect_window "$program_pid" "with no session bus"
 activate_window "$program_pid" "with no session bus"
-[ "$(outer_geometry "$window")" = "$placed_at" ] ||
-  fail "with no session bus the window is at $(outer_geometry "$window"), not at $placed_at as before"
+expect_placed_as_learnt
 read -r left top width height <<<"$inverse_place"
 xdotool mousemove --sync $((left + width / 2)) $((top + height / 2)) click 1
 close_box_with_enter "1/x of 0 with no session bus"
