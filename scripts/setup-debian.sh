@@ -107,9 +107,11 @@ if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
   as_root locale-gen >/dev/null
 fi
 
-# The page's tests and its benchmark drive Chromium with the npm packages web/tests/ pins.
+# The page's tests and its benchmark drive Chromium with the npm packages web/tests/ pins. The lock
+# file names each package's exact bytes, so a copy already in npm's cache is taken without asking
+# the registry again.
 tests=$(cd "$(dirname "$0")/.." && pwd)/web/tests
 if [[ " ${install_groups[*]} " == *" web "* ]] && [ -f "$tests/package-lock.json" ] &&
    [ ! "$tests/node_modules/.package-lock.json" -nt "$tests/package-lock.json" ]; then
-  npm ci --prefix "$tests" --no-audit --no-fund
+  npm ci --prefix "$tests" --prefer-offline --no-audit --no-fund
 fi
