@@ -63,7 +63,7 @@ case "$title" in *"Órdenes de usuario"*) ;; *) fail "man marbeto in Spanish beg
 # The programs from the package, through the tests of debian/tests/control.
 "$repo/console/tests/marbeto_keys_program_test.sh" "$version" "$root/usr/bin/marbeto-keys" ||
   fail "console/tests/marbeto_keys_program_test.sh on the package's marbeto-keys"
-"$repo/ui/tests/real_window_test.sh" "$root/usr/bin/marbeto" ||
+"$repo/ui/tests/real_window_test.sh" "$root/usr/bin/marbeto" /usr/bin/python3 "$root/usr/bin/marbeto-keys" ||
   fail "ui/tests/real_window_test.sh on the package's marbeto"
 
 [ "$failures" -eq 0 ] && echo "package checks passed: $(basename "$deb") and its source package"
