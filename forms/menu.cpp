@@ -2,6 +2,8 @@
 // The menu bar and its items: the keyboard's way in and out, and what a screen reader hears.
 #include "forms/menu.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -249,13 +251,38 @@ bool TMainMenu::eventFilter(QObject* watched, QEvent* event)
         menu->close();
         return true;
     }
-    // While a screen reader listens, the toolkit holds back each key from the window system and
-    // delivers it again once the screen reader has seen it; the bar acts on that delivery alone,
-    // or Alt would give it the keyboard and take it back at once.
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (key && event->spontaneous() && QAccessible::isActive())
+    if (key && IsSecondDelivery(*static_cast<QKeyEvent*>(event)))
         return false;
     return QMenuBar::eventFilter(watched, event);
+}
+
+// While a screen reader listens for keys, the accessibility bridge holds back each key and delivers
+// a copy once the screen reader has seen it; the bar acts on the first delivery it sees, or Alt
+// would give it the keyboard and take it back at once. The copy keeps type, key, modifiers and scan
+// code, but is not spontaneous; where nobody listens no copy comes, so none is awaited for long.
+bool TMainMenu::IsSecondDelivery(const QKeyEvent& key)
+{
+    constexpr std::size_t kAwaitedCopies = 8;
+    const SeenKey seen{key.type(), key.key(), int(key.modifiers()), key.nativeScanCode()};
+    if (key.spontaneous()) {
+        // The bar meets a key once as the application's filter and again at the window.
+        if (seenKeys_.empty() || &key != lastOriginal_ || !(seenKeys_.back() == seen))
+            seenKeys_.push_back(seen);
+        lastOriginal_ = &key;
+        if (seenKeys_.size() > kAwaitedCopies)
+            seenKeys_.pop_front();
+        return false;
+    }
+    if (&key == passedOver_ && seen == passedOverKey_)
+        return true;
+    const auto original = std::find(seenKeys_.begin(), seenKeys_.end(), seen);
+    if (original == seenKeys_.end())
+        return false;
+    seenKeys_.erase(seenKeys_.begin(), original + 1);
+    passedOver_ = &key;
+    passedOverKey_ = seen;
+    return true;
 }
 
 }  // namespace marbeto

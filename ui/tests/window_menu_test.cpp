@@ -154,6 +154,43 @@ private slots:
         QCOMPARE(form.Pantalla->text(), after);
     }
 
+    // Alt as the window system's key alone (nobody listens for keys), followed by the accessibility
+    // bridge's copy (a screen reader listens), or the copy alone (the bridge held the key back
+    // before the bar saw it). Each Alt acts once: the first gives the bar the keyboard, the second
+    // gives it back.
+    void altActsOnceWhetherOrNotDeliveredAgain_data()
+    {
+        QTest::addColumn<bool>("original");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("the window system's key alone") << true << false;
+        QTest::newRow("the key, then the bridge's copy") << true << true;
+        QTest::newRow("the bridge's copy alone") << false << true;
+    }
+
+    void altActsOnceWhetherOrNotDeliveredAgain()
+    {
+        QFETCH(bool, original);
+        QFETCH(bool, copy);
+        TForm1& form = ShownForm();
+        QTRY_COMPARE(QApplication::focusWidget(), form.Pantalla);
+        for (bool barHolds : {true, false}) {
+            // The test's keys are spontaneous, as the window system's are; the copy is posted.
+            if (original) {
+                QTest::keyPress(&form, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(&form, Qt::Key_Alt);
+            }
+            if (copy) {
+                QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+                QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+            }
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QVERIFY2(form.MainMenu1->hasFocus() == barHolds,
+                     barHolds ? "Alt did not give the menu bar the keyboard" : "a second Alt did not give it back");
+            QCOMPARE(QApplication::focusWidget(), barHolds ? static_cast<QWidget*>(form.MainMenu1) : form.Pantalla);
+        }
+    }
+
     void focusAndSelectionComeBackAfterADialog()
     {
         TForm1& form = ShownForm();

@@ -5,11 +5,13 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 
 #include "runtime/tobject.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 
 namespace marbeto {
@@ -54,6 +56,19 @@ protected:
 
 private:
     void TellActiveItem();
+    bool IsSecondDelivery(const QKeyEvent& key);
+
+    // A key from the window system, as the accessibility bridge's copy of it keeps it.
+    struct SeenKey {
+        int type, key, modifiers;
+        quint32 scanCode;
+        bool operator==(const SeenKey&) const = default;
+    };
+    std::deque<SeenKey> seenKeys_;
+    const QEvent* lastOriginal_ = nullptr;
+    // The copy last passed over, which the bar meets again as it goes up to the window.
+    const QEvent* passedOver_ = nullptr;
+    SeenKey passedOverKey_{};
 };
 
 }  // namespace marbeto
