@@ -74,25 +74,10 @@ start_readable_calculator() {
   activate_window "$program_pid"
 }
 
-# learn_places PROGRAM NAME…: the places on the screen of the named controls (atspi_window.py's
-# names), read on the bus from a start of PROGRAM, in known_places; and the window's frame, in
-# placed_at. For a test whose window must not meet a screen reader: it starts the program again,
-# with no screen reader, at the same place (expect_placed_as_learnt), and clicks there.
-declare -A known_places=()
+# placed_at: the window's frame where a test read its places; a test whose window must not meet a
+# screen reader starts the program again at the same place (expect_placed_as_learnt).
 placed_at=""
-learn_places() {
-  local program=$1 places name i=0
-  shift
-  start_readable_calculator "$program"
-  places=$(atspi_window places "$@" 2>&1) || fail "$places"
-  mapfile -t places <<<"$places"
-  # shellcheck disable=SC2034  # read by the tests
-  for name; do known_places[$name]=${places[i++]}; done
-  # shellcheck disable=SC2154  # window: start_readable_calculator found it
-  placed_at=$(outer_geometry "$window")
-  end_program
-  screen_reader_runs false
-}
+# shellcheck disable=SC2154  # window: start_readable_calculator found it
 expect_placed_as_learnt() {
   [ "$(outer_geometry "$window")" = "$placed_at" ] ||
     fail "the window is at $(outer_geometry "$window"), not at $placed_at where its places were read"

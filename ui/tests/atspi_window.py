@@ -5,6 +5,7 @@ Usage: atspi_window.py PID places NAME...      each control's place on the scree
            waits until the display and the memory indicator read so and the dialog shown is DIALOG
            ("Caption: text", or empty for none); says in one line what it saw when it is not so
        atspi_window.py PID dialog SECONDS DIALOG     the same for the dialog alone
+       atspi_window.py PID display SECONDS DISPLAY   the same for the display alone
 A control is named as the window names it to a screen reader: a key by its caption (its accessible
 name is the caption alone or the caption, a comma and its words), "Pantalla", "CampoMemoria",
 "MainMenu1" (the menu bar), a menu's title ("Ayuda"), "OK" (the shown dialog's button)."""
@@ -118,7 +119,7 @@ def wait_for_state(pid, seconds, expected):
             seen = seen_state(pid)
         except GLib.GError as error:
             seen = "an error from the bus: %s" % error
-        if seen == expected or (expected[0] is None and seen and seen[2] == expected[2]):
+        if seen and all(want is None or want == got for want, got in zip(expected, seen)):
             return
         time.sleep(0.05)
     fail("the window did not show display %r, indicator %r, dialog %r within %g s; it showed %r"
@@ -133,6 +134,8 @@ def run(arguments):
         wait_for_state(pid, float(arguments[2]), tuple(arguments[3:]))
     elif command == "dialog" and len(arguments) == 4:
         wait_for_state(pid, float(arguments[2]), (None, None, arguments[3]))
+    elif command == "display" and len(arguments) == 4:
+        wait_for_state(pid, float(arguments[2]), (arguments[3], None, None))
     else:
         fail(__doc__)
 

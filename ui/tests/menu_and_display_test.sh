@@ -4,9 +4,8 @@
 # active item while it holds the keyboard, and leaving it with Escape gives the display its caret
 # and selection back; a double-click takes the whole number; Shift+F10 and the Menu key open the
 # display's context menu, after which caret and selection are as they were.
-# No screen reader meets the window, whose menu bar then takes the keyboard otherwise: the places
-# of the bar, the Ayuda menu and the display are read on the accessibility bus from a start
-# before, and the display is read through the clipboard.
+# The window meets the accessibility bus told that a screen reader runs, none listening for keys:
+# the places of the bar, the Ayuda menu and the display, and the display's text, are read there.
 # Usage: menu_and_display_test.sh path/to/marbeto path/to/python3   (a Python that has pyatspi)
 set -uo pipefail
 usage="usage: menu_and_display_test.sh path/to/marbeto path/to/python3"
@@ -15,25 +14,24 @@ source "$(dirname "$0")/x_session.sh"
 # shellcheck source=ui/tests/atspi_session.sh
 source "$(dirname "$0")/atspi_session.sh"
 
-learn_places "$program" MainMenu1 Ayuda Pantalla
-read -r bar_left bar_top bar_width bar_height <<<"${known_places[MainMenu1]}"
-read -r ayuda_left ayuda_top _ <<<"${known_places[Ayuda]}"
-read -r display_left display_top _ display_height <<<"${known_places[Pantalla]}"
-start_program marbeto "$program"
-expect_window "$program_pid"
-expect_desktop_theme "$program_pid"
-activate_window "$program_pid"
-expect_placed_as_learnt
+start_readable_calculator "$program"
+seen_places=$(atspi_window places MainMenu1 Ayuda Pantalla 2>&1) || fail "$seen_places"
+{
+  read -r bar_left bar_top bar_width bar_height
+  read -r ayuda_left ayuda_top _
+  read -r display_left display_top _ display_height
+} <<<"$seen_places"
 
 bar_pixels() { import -window root -crop "${bar_width}x${bar_height}+$bar_left+$bar_top" +repage rgb:- 2>/dev/null | md5sum; }
 wait_until_drawn "$window" "the main window"
 plain_bar=$(bar_pixels)
 bar_is_plain() { [ "$(bar_pixels)" = "$plain_bar" ]; }
 bar_shows_an_item() { ! bar_is_plain; }
-read_display() { xdotool key ctrl+a ctrl+c && xclip -o -selection clipboard 2>/dev/null; }
-display_is() { [ "$(read_display)" = "$1" ]; }
-# expect_display WHAT TEXT: the display, read through the clipboard, holds TEXT.
-expect_display() { wait_for 5 display_is "$2" || fail "$1: the display reads '$(read_display)', not '$2'"; }
+# expect_display WHAT TEXT: the display, read on the accessibility bus, holds TEXT.
+expect_display() {
+  local said
+  said=$(atspi_window display 5 "$2" 2>&1) || fail "$1: $said"
+}
 # start_with TEXT: the display holds TEXT, the caret at its end.
 start_with() { xdotool key ctrl+a && xdotool type "$1" && xdotool key End; }
 
