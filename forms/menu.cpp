@@ -251,7 +251,8 @@ bool TMainMenu::eventFilter(QObject* watched, QEvent* event)
         menu->close();
         return true;
     }
-    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                     event->type() == QEvent::ShortcutOverride;
     if (key && IsSecondDelivery(*static_cast<QKeyEvent*>(event)))
         return false;
     return QMenuBar::eventFilter(watched, event);
@@ -260,23 +261,32 @@ bool TMainMenu::eventFilter(QObject* watched, QEvent* event)
 // While a screen reader listens for keys, the accessibility bridge holds back each key and delivers
 // a copy once the screen reader has seen it; the bar acts on the first delivery it sees, or Alt
 // would give it the keyboard and take it back at once. The copy keeps type, key, modifiers and scan
-// code, but is not spontaneous; where nobody listens no copy comes, so none is awaited for long.
+// code, but is not spontaneous and has no time; where nobody listens no copy comes, so none is
+// awaited for long. The toolkit offers a copied press as a shortcut override first, without its
+// scan code; that offer is passed over too, when the press came timed from the window system.
 bool TMainMenu::IsSecondDelivery(const QKeyEvent& key)
 {
     constexpr std::size_t kAwaitedCopies = 8;
-    const SeenKey seen{key.type(), key.key(), int(key.modifiers()), key.nativeScanCode()};
+    const SeenKey seen{key.type(), key.key(), int(key.modifiers()), key.nativeScanCode(), key.timestamp() != 0};
+    if (key.type() == QEvent::ShortcutOverride) {
+        return key.timestamp() == 0 && std::any_of(seenKeys_.begin(), seenKeys_.end(), [&](const SeenKey& press) {
+                   return press.timed && press.type == QEvent::KeyPress && press.key == seen.key &&
+                          press.modifiers == seen.modifiers;
+               });
+    }
     if (key.spontaneous()) {
         // The bar meets a key once as the application's filter and again at the window.
-        if (seenKeys_.empty() || &key != lastOriginal_ || !(seenKeys_.back() == seen))
+        if (seenKeys_.empty() || &key != lastOriginal_ || !seenKeys_.back().SameKey(seen))
             seenKeys_.push_back(seen);
         lastOriginal_ = &key;
         if (seenKeys_.size() > kAwaitedCopies)
             seenKeys_.pop_front();
         return false;
     }
-    if (&key == passedOver_ && seen == passedOverKey_)
+    if (&key == passedOver_ && seen.SameKey(passedOverKey_))
         return true;
-    const auto original = std::find(seenKeys_.begin(), seenKeys_.end(), seen);
+    const auto original =
+        std::find_if(seenKeys_.begin(), seenKeys_.end(), [&](const SeenKey& other) { return other.SameKey(seen); });
     if (original == seenKeys_.end())
         return false;
     seenKeys_.erase(seenKeys_.begin(), original + 1);

@@ -62,7 +62,11 @@ private:
     struct SeenKey {
         int type, key, modifiers;
         quint32 scanCode;
-        bool operator==(const SeenKey&) const = default;
+        bool timed;  // from the window system, which times its keys; a test's keys have no time
+        bool SameKey(const SeenKey& other) const
+        {
+            return type == other.type && key == other.key && modifiers == other.modifiers && scanCode == other.scanCode;
+        }
     };
     std::deque<SeenKey> seenKeys_;
     const QEvent* lastOriginal_ = nullptr;
