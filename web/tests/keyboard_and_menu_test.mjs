@@ -139,7 +139,11 @@ async function quitClosesItsWindow(context, url) {
   await popup.waitForFunction(() => window.marbetoPage?.engine !== undefined, null, { timeout: 10000 });
   const closed = popup.waitForEvent('close', { timeout: 5000 });
   await popup.locator('#Archivo1').click();
-  await popup.locator('#Salir1').click();
+  // The window may close before the driver has finished its click; only a click that fails on a
+  // window still open is a fault.
+  await popup.locator('#Salir1').click({ noWaitAfter: true }).catch((error) => {
+    if (!popup.isClosed()) throw error;
+  });
   await closed;
 }
 
